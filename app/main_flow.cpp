@@ -1,0 +1,5 @@
+#include "app/main_flow.h"
+
+#include "platform/program_exit.h"
+
+void runMain() { endProgram(0); }

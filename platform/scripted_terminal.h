@@ -1,0 +1,39 @@
+#pragma once
+// A terminal for tests: keys come from a queue that the test fills, and
+// nothing is shown. Running out of keys throws KeysExhausted, so a test that
+// expects fewer waits than the code makes fails at once instead of hanging.
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/terminal.h"
+
+struct KeysExhausted : std::runtime_error {
+    KeysExhausted() : std::runtime_error("the code waited for a key, but the scripted keys ran out") {}
+};
+
+class ScriptedTerminal : public Terminal {
+public:
+    void present(const std::uint8_t* cells, const CursorState& cursor) override;
+    std::uint16_t waitKey() override;
+    bool fitsTextMode() const override { return fits; }
+    void suspend() override { ++suspendCount; }
+    void resume() override { ++resumeCount; }
+
+    void pushKey(std::uint16_t key) { keys.push_back(key); }
+    void pushKeys(std::initializer_list<std::uint16_t> list);
+    // Pushes each character as its ASCII code with no scan code.
+    void pushText(std::string_view text);
+    bool keysLeft() const { return !keys.empty(); }
+
+    bool fits = true;
+    int presentCount = 0;
+    int suspendCount = 0;
+    int resumeCount = 0;
+    CursorState lastCursor;
+
+private:
+    std::deque<std::uint16_t> keys;
+};

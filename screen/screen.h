@@ -1,0 +1,59 @@
+#pragma once
+// The text screen: an 80x25 buffer of cells (code page 437 character, then
+// attribute byte), row-major with 160 bytes a row, and the services that a PC
+// BIOS gave over it: blank and scroll rectangles, the cursor, the video mode
+// and the keyboard. Every Part of the program draws and reads keys here.
+//
+// Writes run on from column 79 into the next row, as on the real screen; a
+// write that would land past row 24, column 79 is dropped, so no caller can
+// touch memory outside the buffer.
+#include <array>
+#include <cstdint>
+
+#include "platform/bios_keys.h"
+#include "platform/terminal.h"
+
+using ScreenCells = std::array<std::uint8_t, SCREEN_BYTES>;
+
+// The one screen buffer. Only the terminal layer reads it, when it presents.
+extern ScreenCells screenBuffer;
+
+// Attributes the program uses by name.
+constexpr int ATTR_NORMAL = 7;  // light grey on black: every blanking
+
+void putText(const char* text, int row, int col, int attr);
+void putRepeated(char ch, int count, int row, int col, int attr);
+// Writes text[i] at (row, col + i) for i = 0 .. last while text[i] is not NUL.
+void putTextClipped(const char* text, int row, int col, int last, int attr);
+void putCell(int row, int col, char ch, int attr);
+
+// Blanks rows top..bottom, columns left..right (inclusive) to spaces in attribute 7.
+void clearWindow(int top, int left, int bottom, int right);
+void clearScreen();
+// Moves the rectangle's contents up (direction 0) or down (1) by lines rows;
+// the rows that come in are blanks in attr.
+void scrollWindow(int top, int left, int bottom, int right, int direction, int attr, int lines);
+
+// Row 25, column 0 hides the cursor.
+void setCursor(int row, int col);
+void getCursorShape(int& start, int& end);
+void setCursorShape(int start, int end);
+CursorState cursorState();
+
+// 3 while the terminal holds an 80x25 text screen, 1 (a 40-column mode) otherwise.
+int getVideoMode();
+// Accepts modes 2, 3 and 7. The first time, any other mode ends the program
+// with "video must be in 80 column text mode". Once the program has shown its
+// screen, a terminal made smaller is waited out by the terminal layer instead.
+void checkVideoMode();
+
+// Brings the terminal up to date, waits for a key and returns its BIOS code.
+std::uint16_t readKey();
+// The same, returning only the ASCII byte: every extended key reads as 0.
+int readKeyAscii();
+// Brings the terminal up to date without waiting (before the program leaves it).
+void presentScreen();
+
+// Cell access for the layers that copy rectangles and for tests.
+std::uint8_t cellChar(int row, int col);
+std::uint8_t cellAttr(int row, int col);
