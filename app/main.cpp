@@ -1,3 +1,5 @@
 #include "app/main_flow.h"
 
-int main() { runMain(); }
+int main() {
+    runMain();
+}

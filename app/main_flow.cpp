@@ -1,5 +1,21 @@
 #include "app/main_flow.h"
 
-#include "platform/program_exit.h"
+#include "app/banners.h"
+#include "app/configuration.h"
+#include "screen/screen.h"
 
-void runMain() { endProgram(0); }
+namespace {
+
+void startUp() {
+    checkVideoMode();
+    clearScreen();
+    readConfiguration();
+    showTitleScreen();
+}
+
+}  // namespace
+
+void runMain() {
+    startUp();
+    showFarewellScreen();
+}

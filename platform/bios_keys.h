@@ -4,12 +4,18 @@
 // told apart by their scan code; every other key by its ASCII code.
 #include <cstdint>
 
-constexpr std::uint8_t asciiOf(std::uint16_t key) { return key & 0xFF; }
-constexpr std::uint8_t scanOf(std::uint16_t key) { return key >> 8; }
+constexpr std::uint8_t asciiOf(std::uint16_t key) {
+    return key & 0xFF;
+}
+constexpr std::uint8_t scanOf(std::uint16_t key) {
+    return key >> 8;
+}
 constexpr std::uint16_t makeKey(std::uint8_t scan, std::uint8_t ascii) {
     return static_cast<std::uint16_t>(scan << 8 | ascii);
 }
-constexpr std::uint16_t extendedKey(std::uint8_t scan) { return makeKey(scan, 0); }
+constexpr std::uint16_t extendedKey(std::uint8_t scan) {
+    return makeKey(scan, 0);
+}
 
 constexpr std::uint8_t ASCII_BACKSPACE = 8;
 constexpr std::uint8_t ASCII_ENTER = 13;

@@ -14,7 +14,9 @@ ExitHook setExitHook(ExitHook hook) {
     return previous;
 }
 
-void setTerminalRestorer(void (*restore)()) { terminalRestorer = restore; }
+void setTerminalRestorer(void (*restore)()) {
+    terminalRestorer = restore;
+}
 
 void endProgram(int status, std::string_view output) {
     ProgramEnd end{status, std::string(output)};

@@ -11,11 +11,12 @@
 #include "platform/terminal.h"
 
 struct KeysExhausted : std::runtime_error {
-    KeysExhausted() : std::runtime_error("the code waited for a key, but the scripted keys ran out") {}
+    KeysExhausted()
+        : std::runtime_error("the code waited for a key, but the scripted keys ran out") {}
 };
 
 class ScriptedTerminal : public Terminal {
-public:
+  public:
     void present(const std::uint8_t* cells, const CursorState& cursor) override;
     std::uint16_t waitKey() override;
     bool fitsTextMode() const override { return fits; }
@@ -34,6 +35,6 @@ public:
     int resumeCount = 0;
     CursorState lastCursor;
 
-private:
+  private:
     std::deque<std::uint16_t> keys;
 };

@@ -15,4 +15,6 @@ Terminal& activeTerminal() {
     return *active;
 }
 
-void setActiveTerminal(Terminal* terminal) { active = terminal; }
+void setActiveTerminal(Terminal* terminal) {
+    active = terminal;
+}

@@ -18,7 +18,7 @@ struct CursorState {
 };
 
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
 
     // Brings the terminal up to date with the cells (character then attribute,

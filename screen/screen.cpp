@@ -9,7 +9,9 @@ namespace {
 CursorState cursor;
 bool videoModeAccepted = false;
 
-constexpr int offsetOf(int row, int col) { return row * SCREEN_COLS * 2 + col * 2; }
+constexpr int offsetOf(int row, int col) {
+    return row * SCREEN_COLS * 2 + col * 2;
+}
 
 // Stores one cell at a byte offset; offsets outside the buffer are dropped.
 void storeAt(int offset, std::uint8_t ch, int attr) {
@@ -70,15 +72,21 @@ void clearWindow(int top, int left, int bottom, int right) {
     scrollWindow(top, left, bottom, right, 0, ATTR_NORMAL, 0);
 }
 
-void clearScreen() { clearWindow(0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1); }
+void clearScreen() {
+    clearWindow(0, 0, SCREEN_ROWS - 1, SCREEN_COLS - 1);
+}
 
 // Like the BIOS service: a count of 0, or one at least the height of the
 // rectangle, blanks the whole rectangle. The rectangle is clipped to the screen.
 void scrollWindow(int top, int left, int bottom, int right, int direction, int attr, int lines) {
-    if (top < 0) top = 0;
-    if (left < 0) left = 0;
-    if (bottom >= SCREEN_ROWS) bottom = SCREEN_ROWS - 1;
-    if (right >= SCREEN_COLS) right = SCREEN_COLS - 1;
+    if (top < 0)
+        top = 0;
+    if (left < 0)
+        left = 0;
+    if (bottom >= SCREEN_ROWS)
+        bottom = SCREEN_ROWS - 1;
+    if (right >= SCREEN_COLS)
+        right = SCREEN_COLS - 1;
     if (top > bottom || left > right) {
         return;
     }
@@ -121,9 +129,13 @@ void setCursorShape(int start, int end) {
     cursor.endLine = end;
 }
 
-CursorState cursorState() { return cursor; }
+CursorState cursorState() {
+    return cursor;
+}
 
-int getVideoMode() { return activeTerminal().fitsTextMode() ? 3 : 1; }
+int getVideoMode() {
+    return activeTerminal().fitsTextMode() ? 3 : 1;
+}
 
 void checkVideoMode() {
     int mode = getVideoMode();
@@ -136,14 +148,18 @@ void checkVideoMode() {
     }
 }
 
-void presentScreen() { activeTerminal().present(screenBuffer.data(), cursor); }
+void presentScreen() {
+    activeTerminal().present(screenBuffer.data(), cursor);
+}
 
 std::uint16_t readKey() {
     presentScreen();
     return activeTerminal().waitKey();
 }
 
-int readKeyAscii() { return asciiOf(readKey()); }
+int readKeyAscii() {
+    return asciiOf(readKey());
+}
 
 std::uint8_t cellChar(int row, int col) {
     return inside(row, col) ? screenBuffer[offsetOf(row, col)] : 0;

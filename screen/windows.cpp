@@ -53,7 +53,9 @@ void defineWindow(int top, int left, int bottom, int right, int slot, int framed
     w.saved = 0;
 }
 
-void saveWindow(int slot) { copyCells(windowSlots.at(slot), Copy::save); }
+void saveWindow(int slot) {
+    copyCells(windowSlots.at(slot), Copy::save);
+}
 
 void restoreWindow(int slot) {
     WindowSlot& w = windowSlots.at(slot);
@@ -61,4 +63,6 @@ void restoreWindow(int slot) {
     w.saved = 0;
 }
 
-void saveAndBlankWindow(int slot) { copyCells(windowSlots.at(slot), Copy::saveAndBlank); }
+void saveAndBlankWindow(int slot) {
+    copyCells(windowSlots.at(slot), Copy::saveAndBlank);
+}

@@ -15,10 +15,12 @@ struct ProgramEnded {
     ProgramEnd end;
 };
 
-inline void throwProgramEnded(const ProgramEnd& end) { throw ProgramEnded{end}; }
+inline void throwProgramEnded(const ProgramEnd& end) {
+    throw ProgramEnded{end};
+}
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setActiveTerminal(&terminal);
         previousHook = setExitHook(throwProgramEnded);

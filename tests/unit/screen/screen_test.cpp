@@ -8,3 +8,112 @@ TEST_F(Screen, TextRunsOnIntoTheNextRow) {
     EXPECT_EQ(rowText(4, 0, 0), "c");
     EXPECT_EQ(cellAttr(4, 0), 31);
 }
+
+TEST_F(Screen, WritesPastTheLastCellAreDropped) {
+    ScreenCells before = screenBuffer;
+    putText("xyz", 24, 79, 31);
+    putRepeated('#', 500, 24, 70, 79);
+    putCell(25, 0, '!', 79);
+    putCell(-1, 0, '!', 79);
+    putTextClipped("tail", 24, 78, 79, 47);
+    EXPECT_EQ(rowText(24, 70, 79), "########ta");
+    EXPECT_EQ(cellChar(23, 79), before[23 * 160 + 79 * 2]);
+}
+
+TEST_F(Screen, RepeatedAndClippedWrites) {
+    ScreenCells before = screenBuffer;
+    putRepeated('x', 0, 5, 5, 31);
+    putRepeated('x', -3, 5, 5, 31);
+    EXPECT_EQ(screenBuffer, before);
+
+    putRepeated('=', 4, 5, 10, 14);
+    EXPECT_EQ(rowText(5, 9, 14), " ==== ");
+    EXPECT_TRUE(allAttr(5, 10, 13, 14));
+
+    std::string hundred(100, 'k');
+    putTextClipped(hundred.c_str(), 6, 0, 79, 47);
+    EXPECT_EQ(rowText(6), std::string(80, 'k'));
+    EXPECT_EQ(rowText(7, 0, 0), " ");
+    putTextClipped("short", 8, 3, 79, 47);
+    EXPECT_EQ(rowText(8, 2, 9), " short  ");
+}
+
+TEST_F(Screen, ClearingBlanksInLightGrey) {
+    putRepeated('x', 80 * 25, 0, 0, 79);
+    clearWindow(2, 10, 3, 12);
+    EXPECT_EQ(rowText(2, 9, 13), "x   x");
+    EXPECT_EQ(rowAttrs(3, 9, 13), (std::vector<int>{79, 7, 7, 7, 79}));
+    EXPECT_EQ(rowText(4, 10, 12), "xxx");
+    clearScreen();
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
+        EXPECT_EQ(rowText(row), std::string(80, ' '));
+        EXPECT_TRUE(allAttr(row, 0, 79, 7));
+    }
+}
+
+TEST_F(Screen, ScrollingMovesTheRectangleAndBlanksTheNewRow) {
+    for (int row = 2; row <= 5; ++row) {
+        putRepeated(static_cast<char>('a' + row), 80, row, 0, 11);
+    }
+    scrollWindow(2, 0, 5, 79, 0, 0, 1);  // up
+    EXPECT_EQ(rowText(2, 0, 2), "ddd");
+    EXPECT_EQ(rowText(4, 0, 2), "fff");
+    EXPECT_EQ(rowText(5, 0, 2), "   ");
+    EXPECT_TRUE(allAttr(5, 0, 79, 0));
+
+    scrollWindow(2, 0, 5, 79, 1, 7, 1);  // down
+    EXPECT_EQ(rowText(2, 0, 2), "   ");
+    EXPECT_TRUE(allAttr(2, 0, 79, 7));
+    EXPECT_EQ(rowText(3, 0, 2), "ddd");
+    EXPECT_EQ(rowText(5, 0, 2), "fff");
+    EXPECT_EQ(rowText(6, 0, 2), "   ");  // rows outside stay
+}
+
+TEST_F(Screen, ScrollingOnlyTouchesItsColumns) {
+    putRepeated('a', 80, 10, 0, 11);
+    putRepeated('b', 80, 11, 0, 11);
+    scrollWindow(10, 5, 11, 9, 0, 7, 1);
+    EXPECT_EQ(rowText(10, 3, 11), "aabbbbbaa");
+    EXPECT_EQ(rowText(11, 3, 11), "bb     bb");
+}
+
+TEST_F(Screen, CursorAndShape) {
+    setCursor(25, 0);
+    setCursorShape(4, 7);
+    int start = 0;
+    int end = 0;
+    getCursorShape(start, end);
+    EXPECT_EQ(start, 4);
+    EXPECT_EQ(end, 7);
+    EXPECT_EQ(cursorState().row, 25);
+    EXPECT_EQ(cursorState().col, 0);
+}
+
+TEST_F(Screen, KeysAreReadAfterTheScreenIsPresented) {
+    terminal.pushKeys({extendedKey(SCAN_F1), makeKey(21, 'y'), extendedKey(SCAN_F1)});
+    setCursor(25, 0);
+    EXPECT_EQ(readKey(), 59 << 8);
+    EXPECT_EQ(terminal.presentCount, 1);
+    EXPECT_EQ(terminal.lastCursor.row, 25);
+    EXPECT_EQ(readKeyAscii(), 121);
+    EXPECT_EQ(readKeyAscii(), 0);
+    EXPECT_THROW(readKey(), KeysExhausted);
+}
+
+TEST_F(Screen, TooSmallATerminalAtStartEndsTheProgram) {
+    terminal.fits = false;
+    EXPECT_EQ(getVideoMode(), 1);
+    try {
+        checkVideoMode();
+        FAIL() << "the program went on";
+    } catch (const ProgramEnded& ended) {
+        EXPECT_EQ(ended.end.status, 1);
+        EXPECT_EQ(ended.end.output, "video must be in 80 column text mode");
+    }
+    terminal.fits = true;
+    EXPECT_EQ(getVideoMode(), 3);
+    EXPECT_NO_THROW(checkVideoMode());
+    // Once the screen is shown, a smaller terminal is waited out, not fatal.
+    terminal.fits = false;
+    EXPECT_NO_THROW(checkVideoMode());
+}

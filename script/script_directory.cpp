@@ -1,0 +1,3 @@
+#include "script/script_directory.h"
+
+std::string scriptDirectory;
