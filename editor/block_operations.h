@@ -1,0 +1,4 @@
+#pragma once
+// Copying and moving the marked block to the current line.
+void copyBlock();
+void moveBlock();

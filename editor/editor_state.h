@@ -1,0 +1,27 @@
+#pragma once
+// Where the user is in the script: the current line, the page, the
+// horizontal offset, the block marks, insert mode and the restore buffer.
+// One record for the whole program run; the main flow resets the position
+// and the marks for every script, while insert mode and the last deleted
+// line carry over from one script to the next.
+#include <array>
+
+#include "script/line_store.h"
+
+struct EditorState {
+    int cursorLine = 0;        // 0 .. count; count is the end line just past the last line
+    int topLine = 0;           // the line shown on row 2
+    int horizontalOffset = 0;  // a multiple of 8, 0 .. 176
+    int blockStartSet = 0;
+    int blockEndSet = 0;
+    int blockStart = 0;  // meaningful while blockStartSet is 1
+    int blockEnd = 0;    // meaningful while blockEndSet is 1
+    int insertMode = 0;
+    CommandCode deletedCode = CMD_ASK;
+    std::array<char, SCRIPT_TEXT_SIZE> deletedText{};  // empty: nothing to restore
+};
+
+extern EditorState editorState;
+
+// The per-script reset of the main flow: position, offset and block flags.
+void resetEditorForNewScript();
