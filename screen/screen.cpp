@@ -148,6 +148,8 @@ void checkVideoMode() {
     }
 }
 
+void resetVideoModeCheck() { videoModeAccepted = false; }
+
 void presentScreen() {
     activeTerminal().present(screenBuffer.data(), cursor);
 }

@@ -46,6 +46,8 @@ int getVideoMode();
 // with "video must be in 80 column text mode". Once the program has shown its
 // screen, a terminal made smaller is waited out by the terminal layer instead.
 void checkVideoMode();
+// Makes the next check count as the first again, as at a new start of the program.
+void resetVideoModeCheck();
 
 // Brings the terminal up to date, waits for a key and returns its BIOS code.
 std::uint16_t readKey();

@@ -101,6 +101,7 @@ TEST_F(Screen, KeysAreReadAfterTheScreenIsPresented) {
 }
 
 TEST_F(Screen, TooSmallATerminalAtStartEndsTheProgram) {
+    resetVideoModeCheck();
     terminal.fits = false;
     EXPECT_EQ(getVideoMode(), 1);
     try {
