@@ -1,0 +1,34 @@
+#pragma once
+// The answer log of a simulation run: every statement the board would write
+// to its answer file goes to "sim_zem.asw" in the current directory, one line
+// ending in CR LF each, and the first 50 are kept for the closing listing.
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+constexpr const char* ANSWER_FILE_NAME = "sim_zem.asw";
+constexpr int LISTING_CAPACITY = 50;
+
+struct AnswerLog {
+    std::FILE* file = nullptr;
+    // Copies of the statements in the order written, each in its own
+    // allocation, without the line end; listingCount of them are held.
+    std::array<std::unique_ptr<char[]>, LISTING_CAPACITY> listing;
+    int listingCount = 0;
+    bool listingOverflow = false;     // a statement came after the 50th
+    bool listingOutOfMemory = false;  // a copy could not be allocated
+};
+
+// The log of the run in progress; it lives for one run.
+extern AnswerLog answerLog;
+
+// Empties the listing, clears both flags and creates the answer file empty.
+// False when the file cannot be created: the run must not start.
+bool openAnswerLog();
+// Writes the statement and a line end to the file and keeps a copy of it for
+// the listing while there is room.
+void logStatement(std::string_view text);
+void closeAnswerLog();
+// Frees the listing copies.
+void releaseListing();

@@ -1,0 +1,90 @@
+#include "sim/caller_input.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/bios_keys.h"
+#include "screen/screen.h"
+#include "sim/caller_window.h"
+#include "sim/letter_case.h"
+
+namespace {
+
+constexpr int ATTR_TYPED = 15;  // bright white on black
+
+void hideCursor() {
+    setCursor(25, 0);
+}
+
+// Enter before the minimum: the message on a row of its own, then the typing
+// so far again on the next row, where the caller goes on.
+void refuseShortAnswer(const std::string& typed, int minimum) {
+    callerNewLine();
+    std::string message = "Minimum of " + std::to_string(minimum) + " characters required.";
+    for (char ch : message) {
+        callerPutChar(ch, ATTR_NORMAL);
+    }
+    callerNewLine();
+    callerShowText(typed, ATTR_TYPED);
+    callerSetColumn(static_cast<int>(typed.size()));
+    callerPlaceCursor();
+}
+
+}  // namespace
+
+void askAnswer(SimulationState& state, int maximum, std::optional<int> variable, int minimum) {
+    const std::size_t longest = static_cast<std::size_t>(std::clamp(maximum, 0, ANSWER_MAX));
+    std::string typed;
+    callerPlaceCursor();
+    for (;;) {
+        int key = readKeyAscii();
+        // Every key puts the colour back, whatever Changecolor had set.
+        state.foreground = DEFAULT_FOREGROUND;
+        state.background = DEFAULT_BACKGROUND;
+        if (key == ASCII_BACKSPACE) {
+            if (!typed.empty() && callerColumn() > 0) {
+                typed.pop_back();
+                callerSetColumn(callerColumn() - 1);
+                putCell(callerRow(), callerColumn(), ' ', ATTR_TYPED);
+                callerPlaceCursor();
+            }
+        } else if (key == ASCII_ENTER) {
+            if (static_cast<int>(typed.size()) >= minimum) {
+                storeAnswer(state, variable, typed);
+                hideCursor();
+                callerNewLine();
+                return;
+            }
+            refuseShortAnswer(typed, minimum);
+        } else if (key >= 32 && key <= 126 && typed.size() < longest) {
+            typed += static_cast<char>(key);
+            callerPutChar(static_cast<char>(key), ATTR_TYPED);
+            callerPlaceCursor();
+        }
+    }
+}
+
+void getChoice(SimulationState& state, std::string_view choices, std::optional<int> variable) {
+    std::string accepted(choices);
+    std::transform(accepted.begin(), accepted.end(), accepted.begin(), lowerLetter);
+    callerPlaceCursor();
+    for (;;) {
+        int key = readKeyAscii();
+        if (key == 0 || accepted.find(lowerLetter(static_cast<char>(key))) == std::string::npos) {
+            continue;
+        }
+        const char typed = static_cast<char>(key);
+        putRepeated(typed, 1, callerRow(), callerColumn(), ATTR_TYPED);
+        // The choice keeps a scroll of its own: the row that comes in is black
+        // on black, unlike the caller window's usual new rows.
+        if (callerRow() >= CALLER_LAST_ROW) {
+            scrollWindow(0, 0, CALLER_LAST_ROW, CALLER_LAST_COL, 0, 0, 1);
+            callerSetColumn(0);
+        } else {
+            callerNewLine();
+        }
+        storeAnswer(state, variable, std::string_view(&typed, 1));
+        hideCursor();
+        return;
+    }
+}

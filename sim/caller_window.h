@@ -1,0 +1,28 @@
+#pragma once
+// The dummy caller's screen during a simulation: rows 0 to 23 of the text
+// screen with an output position of its own. Row 24 is the status row and
+// never moves.
+#include <string_view>
+
+constexpr int CALLER_LAST_ROW = 23;
+constexpr int CALLER_LAST_COL = 79;
+
+// Column 0 of the next row; on row 23 the window scrolls up instead and the
+// new row is blank in attribute 7.
+void callerNewLine();
+// Writes one character at the output position and advances, wrapping after
+// column 79 as callerNewLine does.
+void callerPutChar(char ch, int attr);
+// Writes a text from the output position in one run; the position stays.
+// What does not fit in the rest of the row is cut at column 79.
+void callerShowText(std::string_view text, int attr);
+// Blanks rows 0 to 23 in attribute 7; the output position goes to row 0, column 0.
+void callerClear();
+
+// The output position, and the few moves the answer input makes on it.
+int callerRow();
+int callerColumn();
+void callerSetColumn(int col);
+void callerHome();
+// Places the hardware cursor at the output position.
+void callerPlaceCursor();

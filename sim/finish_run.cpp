@@ -1,0 +1,75 @@
+#include "sim/finish_run.h"
+
+#include "platform/bios_keys.h"
+#include "screen/screen.h"
+#include "sim/answer_log.h"
+#include "sim/caller_window.h"
+
+namespace {
+
+constexpr int ATTR_NOTE = 112;    // black on light grey
+constexpr int ATTR_LISTING = 15;  // bright white on black
+constexpr int LAST_ON_FIRST_PAGE = 21;
+constexpr int LAST_ON_SECOND_PAGE = 44;
+
+// Waits at a More prompt on a fresh row and clears the window for the next
+// page; true when the user chose to go on.
+bool morePrompt() {
+    callerNewLine();
+    callerShowText("[ More -- hit any key to continue -- ESC to quit ]", ATTR_NOTE);
+    int key = readKeyAscii();
+    callerClear();
+    return key != ASCII_ESC;
+}
+
+void showListing() {
+    callerClear();
+    callerShowText(answerLog.listingOverflow
+                       ? "-- The following is a list of the first 50 statements written to "
+                         "SIM_ZEM.ASW --"
+                       : "-- The following was written to output file SIM_ZEM.ASW --",
+                   ATTR_NOTE);
+    callerNewLine();
+    for (int entry = 0; entry < answerLog.listingCount; ++entry) {
+        callerShowText(answerLog.listing[entry].get(), ATTR_LISTING);
+        if (entry == LAST_ON_FIRST_PAGE || entry == LAST_ON_SECOND_PAGE) {
+            if (!morePrompt()) {
+                break;
+            }
+        } else {
+            callerNewLine();
+        }
+    }
+}
+
+}  // namespace
+
+void finishRun(int ifDepth) {
+    closeAnswerLog();
+    callerNewLine();
+    callerShowText("[ -- End of .Q-A script -- Hit any key to continue -- ]", ATTR_NOTE);
+    // The mismatch goes on the row below, before the wait: anything shown after
+    // it would be gone under the listing before the user could read it.
+    if (ifDepth != 0) {
+        callerNewLine();
+        callerShowText("[ ERROR -- mismatched If and Endif -- check that every If has an Endif ]",
+                       ATTR_NOTE);
+    }
+    readKeyAscii();
+    callerNewLine();
+
+    if (answerLog.listingOutOfMemory) {
+        callerNewLine();
+        callerShowText("-- Due to lack of memory, output was written to SIM_ZEM.ASW only --",
+                       ATTR_NOTE);
+    } else {
+        showListing();
+    }
+    releaseListing();
+
+    callerNewLine();
+    callerNewLine();
+    callerShowText("[ End of Simulation -- Press any key to return to the Editor ]", ATTR_NORMAL);
+    callerNewLine();
+    readKeyAscii();
+}

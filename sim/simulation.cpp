@@ -1,0 +1,47 @@
+#include "sim/simulation.h"
+
+#include "screen/screen.h"
+#include "sim/answer_log.h"
+#include "sim/caller_window.h"
+#include "sim/execute_line.h"
+#include "sim/finish_run.h"
+#include "sim/setup.h"
+#include "sim/simulation_state.h"
+#include "sim/status_row.h"
+
+namespace {
+
+constexpr int ATTR_ERROR_LINE = 116;  // red on light grey
+
+// Without the answer file the run cannot start. The editor puts its screen
+// back as soon as the run returns, so the notice waits for a key first.
+void reportNoAnswerFile() {
+    putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_ERROR_LINE);
+    putText("Can't create SIM_ZEM.ASW, simulation not started <press any KEY>", STATUS_ROW, 0,
+            ATTR_ERROR_LINE);
+    readKeyAscii();
+}
+
+}  // namespace
+
+void runSimulation() {
+    setCursor(25, 0);
+    if (!runSetup()) {
+        return;
+    }
+    if (!openAnswerLog()) {
+        reportNoAnswerFile();
+        return;
+    }
+    SimulationState state;
+    callerHome();
+    executeScript(state, lineStore);
+    finishRun(state.ifDepth);
+}
+
+void executeScript(SimulationState& state, const LineStore& store) {
+    int index = 0;
+    while (index < store.count && store.lines[index].code != CMD_QUIT) {
+        index = executeLine(state, store, index);
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// A simulation run of the script in memory (F2 in the editor): the set-up
+// screen, the script executed against a dummy caller, and the closing
+// listing of what went to "sim_zem.asw". The caller saves and restores the
+// screen around it; the script is only read.
+
+#include "script/line_store.h"
+#include "sim/simulation_state.h"
+
+void runSimulation();
+
+// Executes the store's lines from the first until the end of the script, a
+// Quit line, or a missing Endif; the set-up and the closing sequence are the
+// caller's.
+void executeScript(SimulationState& state, const LineStore& store);

@@ -1,0 +1,56 @@
+#pragma once
+// What one simulation run keeps while it executes a script: the dummy
+// caller's answers, the colour of its output and the If/Endif counters.
+// Flags and the security level are not here: they live on the status row.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+constexpr int ANSWER_VARIABLES = 21;  // numbered 1 to 21
+constexpr int ANSWER_MAX = 255;       // characters of one answer
+constexpr int DEFAULT_FOREGROUND = 15;
+constexpr int DEFAULT_BACKGROUND = 0;
+
+struct SimulationState {
+    std::array<std::string, ANSWER_VARIABLES> answers;  // variable n at n - 1
+    std::array<bool, ANSWER_VARIABLES> assigned{};
+    int foreground = DEFAULT_FOREGROUND;
+    int background = DEFAULT_BACKGROUND;
+    std::int16_t ifDepth = 0;      // +1 for each If executed, -1 for each Endif
+    std::int16_t skipNesting = 0;  // Ifs open among the lines being passed over
+};
+
+// A number read from a script line names a variable only within 1 to 21; any
+// other number, or none, is a variable that is never assigned.
+constexpr bool isAnswerVariable(std::optional<int> variable) {
+    return variable && *variable >= 1 && *variable <= ANSWER_VARIABLES;
+}
+
+inline bool isAssigned(const SimulationState& state, std::optional<int> variable) {
+    return isAnswerVariable(variable) && state.assigned[*variable - 1];
+}
+
+// The answer of a variable; empty when it is unassigned or not a variable.
+inline std::string_view answerOf(const SimulationState& state, std::optional<int> variable) {
+    return isAnswerVariable(variable) ? std::string_view(state.answers[*variable - 1])
+                                      : std::string_view();
+}
+
+// Stores an answer; a number that names no variable keeps nothing.
+inline void storeAnswer(SimulationState& state, std::optional<int> variable,
+                        std::string_view answer) {
+    if (isAnswerVariable(variable)) {
+        state.answers[*variable - 1] = answer.substr(0, ANSWER_MAX);
+        state.assigned[*variable - 1] = true;
+    }
+}
+
+// The attribute byte of the current colour, background x 16 + foreground,
+// kept to one byte as the screen keeps it.
+inline int outputAttr(const SimulationState& state) {
+    return static_cast<int>(
+        (static_cast<unsigned>(state.background) * 16u + static_cast<unsigned>(state.foreground)) &
+        0xFFu);
+}

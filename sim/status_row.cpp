@@ -1,0 +1,34 @@
+#include "sim/status_row.h"
+
+#include <algorithm>
+
+#include "screen/screen.h"
+
+int flagSetOfLetter(char letter) {
+    if (letter >= 'a' && letter <= 'd') {
+        return letter - 'a';
+    }
+    if (letter >= 'A' && letter <= 'D') {
+        return letter - 'A';
+    }
+    return -1;
+}
+
+void drawStatusRow() {
+    putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_STATUS);
+    putText("  A --------  B --------  C --------  D --------     Security Level: 0         ",
+            STATUS_ROW, 0, ATTR_STATUS);
+}
+
+void showFlag(int set, int number, bool on) {
+    putRepeated(on ? 'X' : '-', 1, STATUS_ROW, flagSetColumn(set) + number - 1, ATTR_STATUS);
+}
+
+void showSecurityLevel(std::string_view level) {
+    putRepeated(' ', SECURITY_FIELD_WIDTH, STATUS_ROW, SECURITY_FIELD_COL, ATTR_STATUS);
+    int room = SCREEN_COLS - SECURITY_FIELD_COL;
+    int count = std::min(static_cast<int>(level.size()), room);
+    for (int i = 0; i < count; ++i) {
+        putCell(STATUS_ROW, SECURITY_FIELD_COL + i, level[i], ATTR_STATUS);
+    }
+}

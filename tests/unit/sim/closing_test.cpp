@@ -1,0 +1,173 @@
+// Whole runs: the closing sequence, the listing's pages and the answer file.
+#include <gtest/gtest.h>
+
+#include "sim/finish_run.h"
+#include "sim/status_row.h"
+#include "sim_fixture.h"
+
+namespace {
+
+using namespace sim_tests;
+
+const std::string END_OF_SCRIPT = "[ -- End of .Q-A script -- Hit any key to continue -- ]";
+const std::string MISMATCH =
+    "[ ERROR -- mismatched If and Endif -- check that every If has an Endif ]";
+const std::string HEADING = "-- The following was written to output file SIM_ZEM.ASW --";
+const std::string HEADING_FIRST_50 =
+    "-- The following is a list of the first 50 statements written to SIM_ZEM.ASW --";
+const std::string MORE = "[ More -- hit any key to continue -- ESC to quit ]";
+const std::string END_OF_SIMULATION =
+    "[ End of Simulation -- Press any key to return to the Editor ]";
+
+std::string statement(int n) {
+    return "answer " + std::to_string(n);
+}
+
+class SimClosingTest : public SimTest {
+  protected:
+    // Runs the script from the set-up screen (Enter at once) to the last key.
+    void simulate(const ScriptLines& script, std::initializer_list<std::uint16_t> laterKeys) {
+        loadScript(script);
+        keys.pushKey(KEYCODE_ENTER);
+        keys.pushKeys(laterKeys);
+        runSimulation();
+        EXPECT_FALSE(keys.keysLeft()) << "the run waited for fewer keys than given";
+    }
+    // A script that writes count numbered statements.
+    static ScriptLines writing(int count) {
+        ScriptLines script{{CMD_ASK, "5 1"}};  // variable 1 holds the empty answer
+        for (int n = 0; n < count; ++n) {
+            script.push_back({CMD_OUTPUTANSWER, "\"" + statement(n) + "\" 1"});
+        }
+        return script;
+    }
+    // The rows of a picture as "row: text", from the listing entries first..last on.
+    static std::vector<std::string> entries(int firstRow, int first, int last) {
+        std::vector<std::string> rows;
+        for (int n = first; n <= last; ++n) {
+            rows.push_back(std::to_string(firstRow++) + ": " + statement(n));
+        }
+        return rows;
+    }
+    static std::vector<std::string> plus(std::vector<std::string> rows,
+                                         const std::vector<std::string>& more) {
+        rows.insert(rows.end(), more.begin(), more.end());
+        return rows;
+    }
+};
+
+TEST_F(SimClosingTest, NoStatementsShowOnlyTheHeading) {
+    simulate({{CMD_DISPLAY, "\"Hello\""}}, {'k', 'k'});
+    ASSERT_EQ(keys.pictures.size(), 3u);
+    EXPECT_EQ(shownRows(keys.pictures[1]),
+              (std::vector<std::string>{"0: Hello", "1: " + END_OF_SCRIPT}));
+    EXPECT_EQ(pictureAttr(keys.pictures[1], 1, 0), 112);
+    EXPECT_EQ(shownRows(keys.pictures[2]),
+              (std::vector<std::string>{"0: " + HEADING, "3: " + END_OF_SIMULATION}));
+    EXPECT_EQ(pictureAttr(keys.pictures[2], 0, 0), 112);
+    EXPECT_EQ(pictureAttr(keys.pictures[2], 3, 0), ATTR_NORMAL);
+    EXPECT_EQ(answerFile(), "");
+}
+
+TEST_F(SimClosingTest, TwentyTwoStatementsEndWithAMorePrompt) {
+    simulate(writing(22), {'\r', 'k', ' ', 'k'});
+    ASSERT_EQ(keys.pictures.size(), 5u);
+    EXPECT_EQ(shownRows(keys.pictures[3]),
+              plus(plus({"0: " + HEADING}, entries(1, 0, 21)), {"23: " + MORE}));
+    EXPECT_EQ(pictureAttr(keys.pictures[3], 1, 0), 15);
+    EXPECT_EQ(pictureAttr(keys.pictures[3], 23, 0), 112);
+    EXPECT_EQ(shownRows(keys.pictures[4]), (std::vector<std::string>{"2: " + END_OF_SIMULATION}));
+}
+
+TEST_F(SimClosingTest, FiftyOneStatementsListTheFirstFiftyOnThreePages) {
+    simulate(writing(51), {'\r', 'k', ' ', ' ', 'k'});
+    ASSERT_EQ(keys.pictures.size(), 6u);
+    EXPECT_EQ(shownRows(keys.pictures[3]),
+              plus(plus({"0: " + HEADING_FIRST_50}, entries(1, 0, 21)), {"23: " + MORE}));
+    EXPECT_EQ(shownRows(keys.pictures[4]), plus(entries(0, 22, 44), {"23: " + MORE}));
+    EXPECT_EQ(shownRows(keys.pictures[5]), plus(entries(0, 45, 49), {"7: " + END_OF_SIMULATION}));
+
+    std::string expected;
+    for (int n = 0; n < 51; ++n) {
+        expected += statement(n) + "\r\n";
+    }
+    EXPECT_EQ(answerFile(), expected);
+}
+
+TEST_F(SimClosingTest, EscAtTheFirstMorePromptEndsTheListing) {
+    simulate(writing(30), {'\r', 'k', KEYCODE_ESC, 'k'});
+    ASSERT_EQ(keys.pictures.size(), 5u);
+    EXPECT_EQ(shownRows(keys.pictures[4]), (std::vector<std::string>{"2: " + END_OF_SIMULATION}));
+}
+
+TEST_F(SimClosingTest, MismatchIsShownBelowTheEndLineBeforeTheWait) {
+    simulate({{CMD_ENDIF, " "}}, {'k', 'k'});
+    EXPECT_EQ(shownRows(keys.pictures[1]),
+              (std::vector<std::string>{"1: " + END_OF_SCRIPT, "2: " + MISMATCH}));
+    EXPECT_EQ(pictureAttr(keys.pictures[1], 2, 0), 112);
+}
+
+TEST_F(SimClosingTest, MissingEndifIsNoMismatch) {
+    simulate({{CMD_IF, "1 = \"x\""}, {CMD_DISPLAY, "\"never\""}}, {'k', 'k'});
+    EXPECT_EQ(
+        shownRows(keys.pictures[1]),
+        (std::vector<std::string>{
+            "1: [ WARNING--the answer variable in the 'if' statement was unassigned ]",
+            "3: [ ERROR -- Missing Endif statement -- check that each If has a matching Endif ]",
+            "5: " + END_OF_SCRIPT}));
+}
+
+TEST_F(SimClosingTest, StatusRowStaysThroughTheRun) {
+    simulate({{CMD_SETFLAG, "B8 ON"}, {CMD_SETSECURITY, "99"}}, {'k', 'k'});
+    EXPECT_EQ(rowText(STATUS_ROW, 14, 23), "B -------X");
+    EXPECT_EQ(rowText(STATUS_ROW, 69, 74), "99    ");
+}
+
+TEST_F(SimClosingTest, OutOfMemoryShowsItsMessageInsteadOfTheListing) {
+    ASSERT_TRUE(openAnswerLog());
+    logStatement("kept in the file");
+    answerLog.listingOutOfMemory = true;
+    keys.pushKeys({'k', 'k'});
+    finishRun(0);
+    EXPECT_EQ(shownRows(keys.pictures[1]),
+              (std::vector<std::string>{
+                  "1: " + END_OF_SCRIPT,
+                  "3: -- Due to lack of memory, output was written to SIM_ZEM.ASW only --",
+                  "5: " + END_OF_SIMULATION}));
+    EXPECT_EQ(answerLog.listingCount, 0);
+    EXPECT_EQ(answerFile(), "kept in the file\r\n");
+}
+
+TEST_F(SimClosingTest, AnswerFileHoldsEveryStatementWithCrLf) {
+    TempDirectory::write(ANSWER_FILE_NAME, "an older and longer answer file\r\n");
+    simulate({{CMD_GETCHOICE, "ab 1"},
+              {CMD_OUTPUTANSWER, "\"Choice: \" 1"},
+              {CMD_OUTPUTANSWER, "1"},
+              {CMD_OUTPUTANSWER, "\"Empty: \" 2"},
+              {CMD_OUTPUTANSWER, "2"},
+              {CMD_POSTINFO, " "}},
+             {'B', 'k', 'k'});
+    EXPECT_EQ(answerFile(),
+              "Choice: B\r\nB\r\nEmpty: \r\n\r\n** Dummy User answered on 27-Aug-91 at 04:00\r\n");
+}
+
+TEST_F(SimClosingTest, RunCancelledOnTheSetUpLeavesTheFileAlone) {
+    TempDirectory::write(ANSWER_FILE_NAME, "earlier run\r\n");
+    loadScript({{CMD_POSTINFO, " "}});
+    keys.pushKey(KEYCODE_ESC);
+    runSimulation();
+    EXPECT_FALSE(keys.keysLeft());
+    EXPECT_EQ(answerFile(), "earlier run\r\n");
+}
+
+TEST_F(SimClosingTest, AnswerFileThatCannotBeCreatedStopsTheRunWithANotice) {
+    std::filesystem::create_directory(directory->path() / ANSWER_FILE_NAME);
+    simulate({{CMD_DISPLAY, "\"never\""}}, {'k'});
+    ASSERT_EQ(keys.pictures.size(), 2u);
+    EXPECT_EQ(pictureRow(keys.pictures[1], STATUS_ROW),
+              "Can't create SIM_ZEM.ASW, simulation not started <press any KEY>");
+    EXPECT_EQ(pictureAttr(keys.pictures[1], STATUS_ROW, 79), 116);
+    EXPECT_TRUE(shownRows(keys.pictures[1]).empty());
+}
+
+}  // namespace
