@@ -1,0 +1,62 @@
+#pragma once
+// The program's menus defined over a scripted terminal, with a key handler
+// that records the scan codes the bar hands on. The window table is put back
+// after each test, since the menus live in it.
+#include <cstdint>
+#include <vector>
+
+#include "menu/menu.h"
+#include "menu/program_menus.h"
+#include "screen/windows.h"
+#include "support/screen_fixture.h"
+
+namespace menu_tests {
+
+inline std::vector<int> handledScans;
+
+inline void recordScan(int scanCode) {
+    handledScans.push_back(scanCode);
+}
+
+class MenuTest : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        slotsBefore = windowSlots;
+        defineProgramMenus();
+        pulldownMode = 0;
+        menuCurrentItem = 0;
+        handledScans.clear();
+        setMenuKeyHandler(recordScan);
+    }
+    void TearDown() override {
+        setMenuKeyHandler(nullptr);
+        windowSlots = slotsBefore;
+        pulldownMode = 0;
+        ScreenTest::TearDown();
+    }
+
+    void pushKeys(const std::vector<std::uint16_t>& keys) {
+        for (std::uint16_t key : keys) {
+            terminal.pushKey(key);
+        }
+    }
+
+    // Runs a menu until the keys run out, to look at it as it waits for the
+    // next key.
+    void runUntilKeysRunOut(int slot) { EXPECT_THROW(runMenu(slot), KeysExhausted); }
+
+    std::array<WindowSlot, WINDOW_SLOT_COUNT> slotsBefore;
+};
+
+constexpr std::uint16_t KEY_TAB = makeKey(15, 9);
+constexpr std::uint16_t KEY_LEFT = extendedKey(SCAN_LEFT);
+constexpr std::uint16_t KEY_RIGHT = extendedKey(SCAN_RIGHT);
+constexpr std::uint16_t KEY_UP = extendedKey(SCAN_UP);
+constexpr std::uint16_t KEY_DOWN = extendedKey(SCAN_DOWN);
+
+inline std::uint16_t letter(char ch) {
+    return static_cast<std::uint8_t>(ch);
+}
+
+}  // namespace menu_tests
