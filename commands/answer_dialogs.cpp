@@ -1,0 +1,131 @@
+// Ask, GetChoice and ListAnswer: the dialogs that take a variable number and
+// the answer's shape. OutputAnswer, with its long label, has a file of its own.
+#include "commands/dialogs.h"
+#include "commands/input_dialogs.h"
+#include "screen/windows.h"
+#include "script/arguments.h"
+
+namespace {
+
+bool hasSeveralChoices(std::string_view typing) {
+    return typing.size() >= 2;
+}
+
+constexpr char VARIABLE_MESSAGE[] = "You must enter a value between 1 and 20";
+
+// ---- Ask: maximum length, variable, optional minimum length ----
+
+const FieldStep ASK_STEPS[] = {
+    {.promptRow = 11,
+     .prompt = " How many characters to allow for the answer? ",
+     .place = FieldPlace::BELOW_PROMPT,
+     .size = 4,
+     .col = 17,
+     .messageCol = 19,
+     .rules = {{isAnswerLength, "You must enter a value between 1 and 255"}}},
+    {.promptRow = 13,
+     .prompt = " Enter variable # assignment for this answer: ",
+     .place = FieldPlace::BELOW_PROMPT,
+     .size = 3,
+     .col = 17,
+     .messageCol = 19,
+     .rules = {{isVariableNumber, VARIABLE_MESSAGE}},
+     .whenEmpty = WhenEmpty::CLOSES_LATER},
+    {.promptRow = 15,
+     .prompt = " OPTIONAL-Min # of characters for this answer ",
+     .place = FieldPlace::BELOW_PROMPT,
+     .size = 4,
+     .col = 17,
+     .messageCol = 16,
+     .rules = {{isAnswerLength, "Hit Enter(none) or a value between 1 and 255"}},
+     .whenEmpty = WhenEmpty::IS_ALLOWED},
+};
+
+Preloaded askPreload(std::string_view text) {
+    AskFields fields = askFields(text);
+    return {fields.maximum, fields.variable, fields.minimum};
+}
+
+std::string askText(const Typings& typed) {
+    return askArgument(typed[0], typed[1], typed[2]);
+}
+
+const InputDialog ASK = {.code = CMD_ASK,
+                         .slot = SLOT_UPPER_SCREEN,
+                         .box = {15, 48, 20, "Ask"},
+                         .steps = ASK_STEPS,
+                         .saveCol = 26,
+                         .preload = askPreload,
+                         .argument = askText,
+                         .noteField = 1};
+
+// ---- GetChoice: the choice characters, variable ----
+
+const FieldStep GET_CHOICE_STEPS[] = {
+    {.promptRow = 11,
+     .prompt = " Enter choices that are valid: (using format 1234 or ABCD etc) ",
+     .place = FieldPlace::BELOW_PROMPT,
+     .size = 21,
+     .col = 9,
+     .messageCol = 22,
+     .rules = {{hasSeveralChoices, " You must have more than one choice "}}},
+    {.promptRow = 13,
+     .prompt = " Enter variable # assignment for this answer:                  ",
+     .place = FieldPlace::BELOW_PROMPT,
+     .size = 3,
+     .col = 9,
+     .messageCol = 17,
+     .rules = {{isVariableNumber, " You must enter a value between 1 and 20 "}}},
+};
+
+Preloaded getChoicePreload(std::string_view text) {
+    GetChoiceFields fields = getChoiceFields(text);
+    return {fields.choices, fields.variable, {}};
+}
+
+std::string getChoiceText(const Typings& typed) {
+    return getChoiceArgument(typed[0], typed[1]);
+}
+
+const InputDialog GET_CHOICE = {.code = CMD_GETCHOICE,
+                                .slot = SLOT_UPPER_SCREEN,
+                                .box = {7, 65, 25, "GetChoice"},
+                                .steps = GET_CHOICE_STEPS,
+                                .saveCol = 26,
+                                .preload = getChoicePreload,
+                                .argument = getChoiceText,
+                                .noteField = 1};
+
+// ---- ListAnswer: variable ----
+
+const FieldStep LIST_ANSWER_STEPS[] = {
+    {.promptRow = 11,
+     .prompt = " Enter variable # to list:               ",
+     .place = FieldPlace::IN_PROMPT_ROW,
+     .size = 3,
+     .col = 44,
+     .messageCol = 17,
+     .rules = {{isVariableNumber, VARIABLE_MESSAGE}}},
+};
+
+const InputDialog LIST_ANSWER = {.code = CMD_LISTANSWER,
+                                 .slot = SLOT_FULL_SCREEN,
+                                 .box = {15, 43, 14, "ListAnswer"},
+                                 .steps = LIST_ANSWER_STEPS,
+                                 .saveCol = 26,
+                                 .preload = wholeText,
+                                 .argument = typedText};
+
+}  // namespace
+
+void askDialog(int cursorLine) {
+    runInputDialog(ASK, cursorLine);
+}
+
+void getChoiceDialog(int cursorLine) {
+    runInputDialog(GET_CHOICE, cursorLine);
+}
+
+void listAnswerDialog(int cursorLine) {
+    runInputDialog(LIST_ANSWER, cursorLine);
+}

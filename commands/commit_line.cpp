@@ -1,0 +1,79 @@
+#include "commands/commit_line.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "commands/dialog_box.h"
+#include "commands/number_check.h"
+#include "editor/editor_state.h"
+#include "editor/line_operations.h"
+#include "screen/screen.h"
+#include "script/arguments.h"
+
+namespace {
+
+constexpr int STATUS_ROW = 24;
+constexpr int ATTR_NOTICE = 116;
+constexpr char OUT_OF_ROOM[] = "    Can't insert, out of room <press any KEY>";
+constexpr char KEY_HINT[] = "F1=Help   <ESC> to exit";
+constexpr int NOTE_COL = 50;
+
+// The same notice, wait and key hint as the line operations give when they
+// find the store full.
+void tellOutOfRoom() {
+    putText(OUT_OF_ROOM, STATUS_ROW, 0, ATTR_NOTICE);
+    readKeyAscii();
+    int hintLength = static_cast<int>(std::strlen(KEY_HINT));
+    putText(KEY_HINT, STATUS_ROW, 0, ATTR_DIALOG);
+    putRepeated(' ', static_cast<int>(std::strlen(OUT_OF_ROOM)) - hintLength, STATUS_ROW,
+                hintLength, ATTR_DIALOG);
+}
+
+// Opens a place at the cursor when inserting, and tells whether there is a
+// record to write into: on the end line of a full store there is none.
+bool roomAt(int line, bool insert) {
+    if (insert) {
+        openLineAtCursor();  // on a full store it tells the user itself
+    }
+    if (line == lineStore.count && lineStore.isFull()) {
+        if (!insert) {
+            tellOutOfRoom();
+        }
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool commitDialogLine(int line, CommandCode code, std::string_view text) {
+    if (!roomAt(line, editorState.insertMode != 0)) {
+        return false;
+    }
+    setLine(lineStore.lines[line], code, text);
+    if (line == lineStore.count) {
+        ++lineStore.count;
+        ++editorState.cursorLine;
+    } else if (editorState.insertMode != 0) {
+        ++editorState.cursorLine;
+    }
+    return true;
+}
+
+bool commitBlankLine(int line) {
+    if (!roomAt(line, true)) {
+        return false;
+    }
+    setLine(lineStore.lines[line], CMD_TEXT, NO_ARGUMENT);
+    ++editorState.cursorLine;
+    return true;
+}
+
+void showLastVariable(std::string_view variableTyping) {
+    // The typing has passed the variable check, so it starts with a number.
+    double variable = leadingNumber(variableTyping).value_or(0);
+    char note[40];
+    std::snprintf(note, sizeof note, "Last variable# used was: %2.0f", variable);
+    putText(note, STATUS_ROW, NOTE_COL, ATTR_DIALOG);
+}

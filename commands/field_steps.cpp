@@ -1,0 +1,98 @@
+#include "commands/field_steps.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "commands/number_check.h"
+#include "screen/fields.h"
+
+namespace {
+
+void drawStepRows(const DialogBox& box, const FieldStep& step) {
+    drawBoxRow(box, step.promptRow, step.prompt);
+    if (step.place == FieldPlace::BELOW_PROMPT) {
+        drawBoxRow(box, step.fieldRow());
+    }
+    drawBottomBorder(box, step.bottomRow());
+}
+
+const FieldRule* firstFailedRule(const FieldStep& step, std::string_view typing) {
+    for (const FieldRule& rule : step.rules) {
+        if (rule.holds != nullptr && !rule.holds(typing)) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+void toCapitals(char* text) {
+    for (; *text != '\0'; ++text) {
+        if (*text >= 'a' && *text <= 'z') {
+            *text = static_cast<char>(*text - 'a' + 'A');
+        }
+    }
+}
+
+// Edits the field until its typing passes every rule. False when it is empty.
+bool editUntilAccepted(const DialogBox& box, const FieldStep& step, FieldBuffer& field) {
+    for (;;) {
+        editField(field.data(), step.size, step.fieldRow(), step.col, ATTR_FIELD);
+        if (field[0] == '\0') {
+            return false;
+        }
+        if (step.capitals) {
+            toCapitals(field.data());
+        }
+        const FieldRule* failed = firstFailedRule(step, field.data());
+        if (failed == nullptr) {
+            return true;
+        }
+        // The border first, so that a longer message shown before leaves nothing behind.
+        drawBottomBorder(box, step.bottomRow());
+        showAlert(failed->message, step.bottomRow(), step.messageCol);
+    }
+}
+
+}  // namespace
+
+void preloadField(char* buffer, int size, std::string_view value) {
+    std::size_t length = std::min(value.size(), static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, value.data(), length);
+    buffer[length] = '\0';
+}
+
+bool runFieldSteps(const DialogBox& box, std::span<const FieldStep> steps, FieldBuffers& fields) {
+    bool closeAfterwards = false;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        drawStepRows(box, steps[i]);
+        if (editUntilAccepted(box, steps[i], fields[i])) {
+            continue;
+        }
+        switch (steps[i].whenEmpty) {
+            case WhenEmpty::CLOSES:
+                return false;
+            case WhenEmpty::CLOSES_LATER:
+                closeAfterwards = true;
+                break;
+            case WhenEmpty::IS_ALLOWED:
+                break;
+        }
+    }
+    return !closeAfterwards;
+}
+
+Typings typingsOf(const FieldBuffers& fields) {
+    Typings typings;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        typings[i] = fields[i].data();
+    }
+    return typings;
+}
+
+bool isVariableNumber(std::string_view typing) {
+    return numberInRange(typing, 1, 20);
+}
+
+bool isAnswerLength(std::string_view typing) {
+    return numberInRange(typing, 1, 255);
+}

@@ -1,0 +1,104 @@
+// OutputAnswer: the variable in a box, then an optional descriptor label in a
+// panel across the whole screen; an empty label must be confirmed.
+#include <array>
+
+#include "commands/commit_line.h"
+#include "commands/dialog_screen.h"
+#include "commands/dialogs.h"
+#include "commands/input_dialogs.h"
+#include "screen/fields.h"
+#include "screen/screen.h"
+#include "screen/windows.h"
+#include "script/arguments.h"
+
+namespace {
+
+const DialogBox BOX = {15, 48, 16, "OutputAnswer"};
+
+const FieldStep VARIABLE_STEP[] = {
+    {.promptRow = 11,
+     .prompt = " Enter variable # to write to .asw file:      ",
+     .place = FieldPlace::IN_PROMPT_ROW,
+     .size = 3,
+     .col = 57,
+     .messageCol = 18,
+     .rules = {{isVariableNumber, "You must enter a value between 1 and 20"}}},
+};
+
+constexpr int LABEL_BYTES = 230;  // at most 229 characters
+constexpr int PANEL_TOP = 12;
+constexpr int INDICATOR_ROW = 13;
+constexpr int LABEL_ROW = 14;
+constexpr int PANEL_BOTTOM = 15;
+constexpr int SAVE_COL = 26;
+constexpr char LABEL_PROMPT[] = " Descriptor label to use for this answer:     ";
+constexpr char LEAVE_BLANK[] = " Leave descriptor label blank (Y/n/ESC aborts) ";
+constexpr int LEAVE_BLANK_COL = 16;
+
+using LabelBuffer = std::array<char, LABEL_BYTES>;
+
+// The box's bottom border becomes the top of the panel: one line across the
+// screen into which the box's sides end.
+void drawLabelPanel() {
+    drawPanelLine(PANEL_TOP);
+    putCell(PANEL_TOP, BOX.left, CORNER_BOTTOM_RIGHT, ATTR_DIALOG);
+    putCell(PANEL_TOP, BOX.left + BOX.width - 1, CORNER_BOTTOM_LEFT, ATTR_DIALOG);
+    putText(LABEL_PROMPT, PANEL_TOP, BOX.left + 1, ATTR_DIALOG);
+    putRepeated(' ', 80, INDICATOR_ROW, 0, ATTR_DIALOG);
+    putRepeated(' ', 80, LABEL_ROW, 0, ATTR_FIELD);
+    drawPanelLine(PANEL_BOTTOM);
+}
+
+enum class LabelOutcome { TYPED, LEFT_BLANK, ABANDONED };
+
+LabelOutcome editLabel(LabelBuffer& label) {
+    for (;;) {
+        editLongField(label.data(), LABEL_BYTES, 79, LABEL_ROW, 0, ATTR_FIELD, ATTR_DIALOG);
+        if (label[0] != '\0') {
+            return LabelOutcome::TYPED;
+        }
+        showAlert(LEAVE_BLANK, PANEL_BOTTOM, LEAVE_BLANK_COL);
+        int key = readKeyAscii();
+        if (key == ASCII_ESC) {
+            return LabelOutcome::ABANDONED;
+        }
+        if (key == ASCII_ENTER || key == 'y' || key == 'Y') {
+            return LabelOutcome::LEFT_BLANK;
+        }
+        drawPanelLine(PANEL_BOTTOM);
+    }
+}
+
+void preload(int cursorLine, FieldBuffers& fields, LabelBuffer& label) {
+    std::optional<std::string_view> text = ownLineText(cursorLine, CMD_OUTPUTANSWER);
+    if (!text) {
+        return;
+    }
+    OutputAnswerFields values = outputAnswerFields(*text);
+    preloadField(fields[0].data(), VARIABLE_STEP[0].size, values.variable);
+    preloadField(label.data(), LABEL_BYTES, values.label);
+}
+
+}  // namespace
+
+void outputAnswerDialog(int cursorLine) {
+    DialogScreen screen(SLOT_FULL_SCREEN);
+    FieldBuffers fields{};
+    LabelBuffer label{};
+    preload(cursorLine, fields, label);
+    drawTopBorder(BOX, DIALOG_TOP_ROW);
+    if (!runFieldSteps(BOX, VARIABLE_STEP, fields)) {
+        return;
+    }
+    drawLabelPanel();
+    if (editLabel(label) == LabelOutcome::ABANDONED) {
+        return;
+    }
+    drawPanelLine(PANEL_BOTTOM);
+    showAlert(SAVE_THIS_DATA, PANEL_BOTTOM, SAVE_COL);
+    if (!answeredYes()) {
+        return;
+    }
+    commitDialogLine(cursorLine, CMD_OUTPUTANSWER,
+                     outputAnswerArgument(label.data(), fields[0].data()));
+}
