@@ -15,7 +15,7 @@ struct EditorState {
     int blockStartSet = 0;
     int blockEndSet = 0;
     int blockStart = 0;  // meaningful while blockStartSet is 1
-    int blockEnd = 0;    // meaningful while blockEndSet is 1
+    int blockEnd = 0;    // meaningful while blockEndSet is 1; below blockStart: an empty block
     int insertMode = 0;
     CommandCode deletedCode = CMD_ASK;
     std::array<char, SCRIPT_TEXT_SIZE> deletedText{};  // empty: nothing to restore
@@ -25,3 +25,8 @@ extern EditorState editorState;
 
 // The per-script reset of the main flow: position, offset and block flags.
 void resetEditorForNewScript();
+
+// True when both marks are set and the line lies between them.
+bool isLineInBlock(int line);
+// True when both marks are set (the block may still be empty).
+bool isBlockMarked();

@@ -4,10 +4,16 @@
 
 // Ins: switches insert mode off, or on while the store has room.
 void toggleInsertMode();
-// Opens an empty place at cursorLine by moving the lines from there one place
-// on. False, after telling the user, when the store is full. Draws nothing.
+// Opens a place at cursorLine by moving the lines from there one place on;
+// the caller writes the line into it. When the store is full: false, after
+// telling the user, with insert mode switched off. Draws nothing else.
 bool openLineAtCursor();
 // Del: moves the current line into the restore buffer.
 void deleteCurrentLine();
-// Alt-R: puts the last deleted line back at the current line.
+// Alt-R: puts the last deleted line back at the current line, which then
+// follows it. A full store takes nothing and the line stays in the buffer.
 void restoreDeletedLine();
+
+// The out-of-room notice on the status row until any key, then the short key
+// hint over it. Insert mode is left as it is.
+void tellStoreFull();

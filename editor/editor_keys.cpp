@@ -1,0 +1,94 @@
+#include "editor/block_operations.h"
+#include "editor/editor_hooks.h"
+#include "editor/editor_state.h"
+#include "editor/editor_view.h"
+#include "editor/help_and_shell.h"
+#include "editor/line_operations.h"
+#include "editor/view_keys.h"
+#include "platform/bios_keys.h"
+#include "screen/screen.h"
+#include "screen/windows.h"
+
+namespace {
+
+// After an operation that may have moved lines and the cursor: the page
+// follows the cursor and the current line is highlighted again.
+void showCursorLine() {
+    revealCursor();
+    drawLine(editorState.cursorLine, ATTR_CURRENT_LINE);
+}
+
+void copyMarkedBlock() {
+    if (isBlockMarked()) {
+        copyBlock();
+        showCursorLine();
+    }
+}
+
+void moveMarkedBlock() {
+    if (isBlockMarked()) {
+        moveBlock();
+        showCursorLine();
+    }
+}
+
+void restoreLine() {
+    if (editorState.deletedText[0] != '\0') {
+        restoreDeletedLine();
+        showCursorLine();
+    }
+}
+
+void simulate() {
+    saveWindow(SLOT_FULL_SCREEN);
+    runSimulateAction();
+    restoreWindow(SLOT_FULL_SCREEN);
+}
+
+// The shell starts on a blank screen and the editor's comes back afterwards.
+void shell() {
+    saveWindow(SLOT_FULL_SCREEN);
+    clearScreen();
+    runDosShell();
+    restoreWindow(SLOT_FULL_SCREEN);
+}
+
+struct KeyAction {
+    int scanCode;
+    void (*action)();
+};
+
+constexpr KeyAction KEY_ACTIONS[] = {
+    {SCAN_UP, moveUp},
+    {SCAN_DOWN, moveDown},
+    {SCAN_PGUP, pageUp},
+    {SCAN_PGDN, pageDown},
+    {SCAN_HOME, goHome},
+    {SCAN_END, goEnd},
+    {SCAN_CTRL_LEFT, scrollLeft},
+    {SCAN_CTRL_RIGHT, scrollRight},
+    {SCAN_F3, markBlockStart},
+    {SCAN_F4, markBlockEnd},
+    {SCAN_ALT_U, unmarkBlock},
+    {SCAN_F5, copyMarkedBlock},
+    {SCAN_ALT_C, copyMarkedBlock},
+    {SCAN_F6, moveMarkedBlock},
+    {SCAN_ALT_M, moveMarkedBlock},
+    {SCAN_INS, toggleInsertMode},
+    {SCAN_DEL, deleteCurrentLine},
+    {SCAN_ALT_R, restoreLine},
+    {SCAN_F1, showKeyHelp},
+    {SCAN_F2, simulate},
+    {SCAN_F10, shell},
+};
+
+}  // namespace
+
+void handleEditorKey(int scanCode) {
+    for (const KeyAction& key : KEY_ACTIONS) {
+        if (key.scanCode == scanCode) {
+            key.action();
+            return;
+        }
+    }
+}

@@ -1,0 +1,81 @@
+#include "editor/editor_view.h"
+
+#include <string>
+
+#include "editor/editor_state.h"
+#include "screen/screen.h"
+#include "script/command_table.h"
+
+namespace {
+
+// Characters a row shows, from the horizontal offset on; column 79 stays blank.
+constexpr int VISIBLE_LAST = 78;
+// Display forms this short are blank lines (" " and a text of nothing or one
+// blank), which a page leaves undrawn.
+constexpr std::size_t BLANK_FORM_MAX = 5;
+
+// What a line shows: its display form, or nothing for an index that has no
+// record in the store.
+std::string shownForm(int line) {
+    if (!lineStore.lines || line < 0 || line > lineStore.capacity) {
+        return {};
+    }
+    return displayForm(lineStore.lines[line]);
+}
+
+int rowOf(int line) {
+    return line - editorState.topLine + TEXT_TOP_ROW;
+}
+
+}  // namespace
+
+int ordinaryAttr(int line) {
+    return isLineInBlock(line) ? ATTR_BLOCK_LINE : ATTR_TEXT_LINE;
+}
+
+void drawLine(int line, int attr) {
+    std::string form = shownForm(line);
+    int row = rowOf(line);
+    putRepeated(' ', 80, row, 0, attr);
+    std::size_t offset = editorState.horizontalOffset;
+    if (form.size() >= offset) {
+        putTextClipped(form.c_str() + offset, row, 0, VISIBLE_LAST, attr);
+    }
+}
+
+void drawPage() {
+    std::size_t offset = editorState.horizontalOffset;
+    for (int line = editorState.topLine; line < editorState.topLine + PAGE_LINES; ++line) {
+        std::string form = shownForm(line);
+        bool inBlock = isLineInBlock(line);
+        if (form.size() <= BLANK_FORM_MAX) {
+            if (inBlock) {
+                drawLine(line, ATTR_BLOCK_LINE);
+            }
+        } else if (form.size() >= offset) {
+            if (inBlock) {
+                drawLine(line, ATTR_BLOCK_LINE);
+            } else {
+                putTextClipped(form.c_str() + offset, rowOf(line), 0, VISIBLE_LAST, ATTR_TEXT_LINE);
+            }
+        }
+    }
+}
+
+void clearTextArea() {
+    clearWindow(TEXT_TOP_ROW, 0, TEXT_BOTTOM_ROW, 79);
+}
+
+void refreshView() {
+    clearTextArea();
+    drawPage();
+    drawLine(editorState.cursorLine, ATTR_CURRENT_LINE);
+}
+
+void revealCursor() {
+    if (editorState.cursorLine >= editorState.topLine + PAGE_LINES) {
+        editorState.topLine = editorState.cursorLine - (PAGE_LINES - 1);
+    }
+    clearTextArea();
+    drawPage();
+}

@@ -1,0 +1,74 @@
+#include "editor/help_and_shell.h"
+#include "editor/text_box.h"
+#include "screen/screen.h"
+#include "screen/windows.h"
+
+namespace {
+
+constexpr int HELP_BLUE = 113;  // blue on light grey
+constexpr int HELP_RED = 79;    // bright white on red
+
+struct HelpLine {
+    int row;
+    int blanks;
+    const char* text;
+};
+
+struct HelpBox {
+    int top;
+    int bottom;
+    int left;
+    int right;
+    int attr;
+    int linesBeforeTitle;
+    const char* title;
+    const HelpLine* lines;
+    int lineCount;
+};
+
+constexpr HelpLine BLOCK_LINES[] = {
+    {7, 8, "F3 -- Mark Block Start"},    {8, 8, "F4 -- Mark Block End"},
+    {9, 8, "F5 or Alt-C -- Copy Block"}, {10, 8, "F6 or Alt-M -- Move Block"},
+    {11, 12, "Alt-U -- UnBlock"},
+};
+constexpr HelpLine MOVEMENT_LINES[] = {
+    {13, 6, "PgUp, PgDn"},
+    {14, 1, "Ctrl-Right, Ctrl-Left"},
+    {15, 6, "Home, End"},
+};
+constexpr HelpLine EDIT_LINES[] = {
+    {17, 7, "Ins -- Toggles insert mode"},
+    {18, 7, "Del -- Delete current line"},
+    {19, 3, "Alt-R -- Restore last deleted line"},
+    {20, 1, "Arrow UP or DN -- Select current line"},
+};
+
+// In drawing order: where they overlap, a later box covers an earlier one.
+constexpr HelpBox HELP_BOXES[] = {
+    {5, 12, 30, 70, HELP_BLUE, 10, "BLOCK FUNCTION KEYS", BLOCK_LINES, 5},
+    {11, 16, 10, 34, HELP_RED, 2, "SCREEN MOVEMENT KEYS", MOVEMENT_LINES, 3},
+    {15, 21, 30, 70, HELP_BLUE, 15, "EDIT KEYS", EDIT_LINES, 4},
+};
+
+// The title border, an empty row under it, the text rows, the bottom border.
+void drawHelpBox(const HelpBox& box) {
+    int width = box.right - box.left + 1;
+    putBoxTop(box.top, box.left, width, box.attr, box.linesBeforeTitle, box.title);
+    putBoxText(box.top + 1, box.left, width, box.attr);
+    for (int i = 0; i < box.lineCount; ++i) {
+        const HelpLine& line = box.lines[i];
+        putBoxText(line.row, box.left, width, box.attr, line.blanks, line.text);
+    }
+    putBoxBottom(box.bottom, box.left, width, box.attr);
+}
+
+}  // namespace
+
+void showKeyHelp() {
+    saveWindow(SLOT_FULL_SCREEN);
+    for (const HelpBox& box : HELP_BOXES) {
+        drawHelpBox(box);
+    }
+    readKeyAscii();
+    restoreWindow(SLOT_FULL_SCREEN);
+}
