@@ -1,0 +1,94 @@
+// Feeds arbitrary bytes to the script reader as the contents of a ".q-a" file
+// and checks what every store must hold afterwards: no more lines than the
+// capacity, every text ended by its NUL inside the record, only codes of the
+// table, untouched records still blank, and a script that is saved, read and
+// saved again gives the same store and the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "script/script_reader.h"
+#include "script/script_writer.h"
+
+namespace {
+
+void check(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+LineStore storeOf(std::int32_t capacity) {
+    LineStore store;
+    store.create(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES);
+    return store;
+}
+
+void checkRecords(const LineStore& store) {
+    check(store.count >= 0 && store.count <= store.capacity, "count within capacity");
+    for (std::int32_t i = 0; i < store.count; ++i) {
+        const ScriptLine& line = store.lines[i];
+        check(std::memchr(line.text, '\0', SCRIPT_TEXT_SIZE) != nullptr, "text ends in its record");
+        check(line.code >= 0 && line.code < COMMAND_COUNT, "code in the table");
+    }
+    for (std::int32_t i = store.count; i <= store.capacity; ++i) {  // the spare record too
+        const ScriptLine& line = store.lines[i];
+        check(line.code == CMD_TEXT && line.text[0] == '\0', "records past count blank");
+    }
+}
+
+// Makes a used store as it was when created, for the next input: creating a
+// store of a thousand records for every input would slow the fuzzer tenfold.
+void blank(LineStore& store) {
+    for (std::int32_t i = 0; i < store.count; ++i) {
+        setLine(store.lines[i], CMD_TEXT, "");
+    }
+    store.count = 0;
+}
+
+bool sameLines(const LineStore& a, const LineStore& b) {
+    if (a.count != b.count) {
+        return false;
+    }
+    for (int i = 0; i < a.count; ++i) {
+        if (a.lines[i].code != b.lines[i].code || lineText(a.lines[i]) != lineText(b.lines[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void readAndResave(std::string_view file, LineStore& store, LineStore& again) {
+    ScriptFit fit;
+    int count = readScriptText(file, store, fit);
+    check(count == store.count, "the count returned is the store's");
+    checkRecords(store);
+
+    std::string saved = formatScript(store);
+    ScriptFit fitAgain;
+    readScriptText(saved, again, fitAgain);
+    checkRecords(again);
+    check(fitAgain.complete(), "a saved script fits when read back");
+    check(sameLines(store, again), "a saved script reads back as it was stored");
+    check(formatScript(again) == saved, "saving again gives the same bytes");
+    blank(store);
+    blank(again);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static LineStore full = storeOf(STORE_MAX_LINES);
+    static LineStore fullAgain = storeOf(STORE_MAX_LINES);
+    static LineStore small = storeOf(3);  // one that fills up within most files
+    static LineStore smallAgain = storeOf(3);
+    std::string_view file(reinterpret_cast<const char*>(data), size);
+    readAndResave(file, full, fullAgain);
+    readAndResave(file, small, smallAgain);
+    return 0;
+}

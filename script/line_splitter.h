@@ -1,0 +1,51 @@
+#pragma once
+// How the reader takes one physical line of a script file apart. A line may
+// hold several commands; a new command begins at every keyword outside double
+// quotes, and at every other word outside quotes unless it is a number (begins
+// with a digit), one of "on", "off", "=", or the word right after GetChoice or
+// SetFlag. Words that begin no command stay with the command before them.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "script/script_line.h"
+
+// One record of a line: its code and its text, a view into the line, already
+// cut to what a record holds.
+struct LineRecord {
+    CommandCode code;
+    std::string_view text;
+    bool cut;  // the text was longer than a record holds
+};
+
+class LineSplitter {
+  public:
+    // The records of one line as read: at most 254 characters, ending with its
+    // line feed unless the line was longer or was the last of the file, and
+    // without carriage returns. The views stay valid while the line does and
+    // until the next call.
+    const std::vector<LineRecord>& split(std::string_view line);
+
+    enum class Quote { outside, inside, closing };
+    struct State {
+        Quote quote = Quote::outside;
+        bool exempt = false;  // the next word belongs to GetChoice or SetFlag
+    };
+    // Takes one word into the state; true when a new command begins at it.
+    static bool beginsCommand(std::string_view word, bool first, State& state);
+
+  private:
+    struct Word {
+        std::size_t start;
+        std::size_t end;
+        State before;
+    };
+    void findWords(std::string_view body);
+    void addRecord(std::string_view body, std::size_t firstWord, std::size_t endWord);
+    std::size_t cutPoint(std::string_view body, std::size_t from, std::size_t firstWord,
+                         std::size_t endWord) const;
+
+    std::vector<Word> words;
+    std::vector<std::size_t> commandStarts;  // indices into words
+    std::vector<LineRecord> records;
+};

@@ -1,0 +1,45 @@
+#include "script/line_store.h"
+
+#include <new>
+
+#include "platform/host_memory.h"
+#include "script/fatal_error.h"
+
+LineStore lineStore;
+
+std::int32_t capacityFor(std::uint64_t freeBytes) {
+    std::uint64_t records = freeBytes / SCRIPT_LINE_BYTES;
+    if (records > 1050) {
+        return STORE_MAX_LINES;
+    }
+    // 50 records' worth of memory stays free for everything else.
+    return static_cast<std::int32_t>(records) - 50;
+}
+
+void LineStore::create() {
+    create(hostFreeMemoryBytes());
+}
+
+void LineStore::create(std::uint64_t freeBytes) {
+    release();
+    std::int32_t wanted = capacityFor(freeBytes);
+    if (wanted <= 0) {
+        endWithFatalError("ERROR -- Unable to allocate memory");
+    }
+    // Value-initialised: every byte zero, so every text is empty.
+    lines.reset(new (std::nothrow) ScriptLine[wanted + 1]());
+    if (!lines) {
+        endWithFatalError("ERROR -- Unable to allocate memory");
+    }
+    for (std::int32_t i = 0; i <= wanted; ++i) {
+        lines[i].code = CMD_TEXT;
+    }
+    capacity = wanted;
+    count = 0;
+}
+
+void LineStore::release() {
+    lines.reset();
+    count = 0;
+    capacity = 0;
+}

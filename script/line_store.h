@@ -1,0 +1,38 @@
+#pragma once
+// The store of one script: a block of fixed-size line records. One store
+// exists at a time, `lineStore`; the main flow (or the reader) creates it for
+// an editing run and releases it at the run's end. The editor, the dialogs and
+// the simulator read and change `lines` and `count` directly.
+#include <cstdint>
+#include <memory>
+
+#include "script/script_line.h"
+
+constexpr int STORE_MAX_LINES = 1000;
+
+// The number of records a store gets when freeBytes can still be allocated:
+// N = freeBytes / 237; 1000 above N = 1050, else N - 50 (zero or less: no room).
+std::int32_t capacityFor(std::uint64_t freeBytes);
+
+struct LineStore {
+    // capacity records, plus one spare blank record after them: the cursor may
+    // stand on index count, and that index must be a record even when
+    // count == capacity.
+    std::unique_ptr<ScriptLine[]> lines;
+    std::int16_t count = 0;
+    std::int32_t capacity = 0;
+
+    // Sizes the store by the memory free now, makes every record a blank line
+    // and sets count to 0. Ends the program with "ERROR -- Unable to allocate
+    // memory" when there is no room.
+    void create();
+    // The same for a given free-memory figure (the tests choose it).
+    void create(std::uint64_t freeBytes);
+    // Frees the records; the store is empty with capacity 0 afterwards.
+    void release();
+
+    bool isFull() const { return count >= capacity; }
+};
+
+// The store of the current editing run.
+extern LineStore lineStore;

@@ -1,0 +1,35 @@
+#pragma once
+// The reader of ".q-a" script files. A file is code page 437 text: lines end
+// with a line feed, carriage returns are dropped wherever they stand, and a
+// Ctrl-Z byte ends the file. Lines are taken 254 characters at a time (a longer
+// line is read as several), and each is split into one record per command.
+#include <cstdio>
+#include <string_view>
+
+#include "script/line_store.h"
+
+// What of the file did not get into the store. The reader never fails on
+// these; the caller can tell the user before a save writes the shorter script.
+struct ScriptFit {
+    bool linesLeftUnread = false;  // the store filled up before the file ended
+    int textsCut = 0;              // texts longer than a record holds, cut to fit
+    int nulBytesDropped = 0;       // NUL bytes, which no text can hold
+    bool readFailed = false;       // the file could not be read to its end
+
+    bool complete() const {
+        return !linesLeftUnread && textsCut == 0 && nulBytesDropped == 0 && !readFailed;
+    }
+};
+
+// Creates `lineStore`, reads the file fileName of the script directory into it
+// and returns the number of lines stored (also left in lineStore.count). Ends
+// the program with "ERROR -- Unable to open <fileName>" when the file cannot
+// be opened, and with the store's message when there is no memory for it.
+int readScript(std::string_view fileName);
+int readScript(std::string_view fileName, ScriptFit& fit);
+
+// Read into a store just created (every record blank): from an open file, or
+// from the bytes of a file held in memory. Both fill lines[0] onwards, stop
+// when capacity lines are stored, set store.count and return it.
+int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit);
+int readScriptText(std::string_view bytes, LineStore& store, ScriptFit& fit);

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "script/script_writer.h"
+#include "script_lines.h"
+
+namespace {
+
+using namespace script_tests;
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    std::vector<Line> lines;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The case's name as a test name: letters and digits, the rest underscores.
+const auto caseName = [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+};
+
+class ReadLine : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadLine, GivesTheRecords) {
+    EXPECT_EQ(readLines(GetParam().file), GetParam().lines);
+}
+
+// The examples of the file format, one file line each.
+INSTANTIATE_TEST_SUITE_P(
+    FormatExamples, ReadLine,
+    ::testing::Values(
+        ReadCase{"numbers", "Ask 40 1\n", {{CMD_ASK, "40 1"}}},
+        ReadCase{"lone keyword", "Quit\n", {{CMD_QUIT, " "}}},
+        ReadCase{"three commands",
+                 "setflag A1 on Display \"Thanks\" quit\n",
+                 {{CMD_SETFLAG, "A1 on"}, {CMD_DISPLAY, "\"Thanks\""}, {CMD_QUIT, " "}}},
+        ReadCase{
+            "keyword in quotes", "Display \"Quit in .q-a\"\n", {{CMD_DISPLAY, "\"Quit in .q-a\""}}},
+        ReadCase{"no keyword", "Hello world\n", {{CMD_UNKNOWN, "Hello"}, {CMD_UNKNOWN, "world"}}},
+        ReadCase{"if and endif", "If 1 = \"Y\" Endif\n", {{CMD_IF, "1 = \"Y\""}, {CMD_ENDIF, " "}}},
+        ReadCase{"blanks only", "      \n", {{CMD_TEXT, ""}}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    SplittingRules, ReadLine,
+    ::testing::Values(
+        ReadCase{"keyword any case",
+                 "ASK 1 2\nask 3 4\naSk\n",
+                 {{CMD_ASK, "1 2"}, {CMD_ASK, "3 4"}, {CMD_ASK, " "}}},
+        ReadCase{"keyword and one blank", "Quit \n", {{CMD_QUIT, ""}}},
+        ReadCase{"further blanks stay", "Ask  40 1  \n", {{CMD_ASK, " 40 1  "}}},
+        ReadCase{"leading blanks go", "    Hello 12\n", {{CMD_UNKNOWN, "Hello 12"}}},
+        ReadCase{"numbers stay", "Ask 40 1 5 7x 9.5\n", {{CMD_ASK, "40 1 5 7x 9.5"}}},
+        ReadCase{
+            "negative number begins a line", "Ask 40 -1\n", {{CMD_ASK, "40"}, {CMD_UNKNOWN, "-1"}}},
+        ReadCase{"on off = in any case", "Ask 5 ON off = On\n", {{CMD_ASK, "5 ON off = On"}}},
+        ReadCase{"flag and switch stay", "SetFlag A1 on\n", {{CMD_SETFLAG, "A1 on"}}},
+        ReadCase{"second flag begins a line",
+                 "SetFlag A1 on B2 off\n",
+                 {{CMD_SETFLAG, "A1 on"}, {CMD_UNKNOWN, "B2 off"}}},
+        ReadCase{
+            "second flag with a digit stays", "SetFlag A1 on 2B\n", {{CMD_SETFLAG, "A1 on 2B"}}},
+        ReadCase{"choices stay", "GetChoice YN 3\n", {{CMD_GETCHOICE, "YN 3"}}},
+        ReadCase{"only one word after GetChoice",
+                 "GetChoice ab cd 3\n",
+                 {{CMD_GETCHOICE, "ab"}, {CMD_UNKNOWN, "cd 3"}}},
+        ReadCase{"quoted word takes the exemption",
+                 "GetChoice \"a b\" 3 x\n",
+                 {{CMD_GETCHOICE, "\"a b\" 3"}, {CMD_UNKNOWN, "x"}}},
+        ReadCase{"a keyword ends the exemption",
+                 "SetFlag Quit A1\n",
+                 {{CMD_SETFLAG, " "}, {CMD_QUIT, " "}, {CMD_UNKNOWN, "A1"}}},
+        ReadCase{"quoted words stay whole",
+                 "Display \"a Quit b\" Quit\n",
+                 {{CMD_DISPLAY, "\"a Quit b\""}, {CMD_QUIT, " "}}},
+        ReadCase{"two quotes inside keep it open",
+                 "Display \"a \"\"b c\" Quit\n",
+                 {{CMD_DISPLAY, "\"a \"\"b c\""}, {CMD_QUIT, " "}}},
+        ReadCase{
+            "three quotes open it", "Display \"a\"b\" Quit\n", {{CMD_DISPLAY, "\"a\"b\" Quit"}}},
+        ReadCase{"four quotes change nothing",
+                 "Ask 1 x\"\"\"\" 2\n",
+                 {{CMD_ASK, "1"}, {CMD_UNKNOWN, "x\"\"\"\" 2"}}},
+        ReadCase{"unclosed quote ends with its line",
+                 "Display \"open Quit and more\nQuit now\n",
+                 {{CMD_DISPLAY, "\"open Quit and more"}, {CMD_QUIT, " "}, {CMD_UNKNOWN, "now"}}},
+        ReadCase{"several blanks before a command",
+                 "Ask 40  Display \"x\"\n",
+                 {{CMD_ASK, "40 "}, {CMD_DISPLAY, "\"x\""}}},
+        ReadCase{"keyword twice", "Quit Quit\n", {{CMD_QUIT, " "}, {CMD_QUIT, " "}}},
+        ReadCase{"keyword prefix is no keyword",
+                 "Qui 1\nQuits\n",
+                 {{CMD_UNKNOWN, "Qui 1"}, {CMD_UNKNOWN, "Quits"}}},
+        ReadCase{"code page 437 bytes kept",
+                 "Display \"\x82t\xe9 \xb0\xdb\"\n\x81sk 1\n",
+                 {{CMD_DISPLAY, "\"\x82t\xe9 \xb0\xdb\""}, {CMD_UNKNOWN, "\x81sk 1"}}}),
+    caseName);
+
+// White space other than blanks: nothing of the line is lost but what the
+// format itself drops (leading white space before a keyword, white-space-only lines).
+INSTANTIATE_TEST_SUITE_P(
+    OtherWhiteSpace, ReadLine,
+    ::testing::Values(
+        ReadCase{"tab after keyword kept in text", "Ask\t40 1\n", {{CMD_ASK, "\t40 1"}}},
+        ReadCase{"tabs only in text", "Ask\t40\t1\n", {{CMD_ASK, "\t40\t1"}}},
+        ReadCase{"tab before keyword",
+                 "\tQuit\n\t Display \"x\"\n",
+                 {{CMD_QUIT, " "}, {CMD_DISPLAY, "\"x\""}}},
+        ReadCase{"tab before unknown word kept", "\tHello 1\n", {{CMD_UNKNOWN, "\tHello 1"}}},
+        ReadCase{"tab before a new command",
+                 "Quit\tDisplay \"x\"\n",
+                 {{CMD_QUIT, " "}, {CMD_DISPLAY, "\"x\""}}},
+        ReadCase{"white space only is a blank line", "\t \t\v\f\n", {{CMD_TEXT, ""}}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    FileBytes, ReadLine,
+    ::testing::Values(
+        ReadCase{"empty file", "", {}}, ReadCase{"one empty line", "\n", {{CMD_TEXT, ""}}},
+        ReadCase{"last line without line feed", "Endif\nQuit", {{CMD_ENDIF, " "}, {CMD_QUIT, " "}}},
+        ReadCase{"last line of blanks without line feed", "Quit\n   ", {{CMD_QUIT, " "}}},
+        ReadCase{"last line of tabs without line feed", "Quit\n\t", {{CMD_QUIT, " "}}},
+        ReadCase{"carriage returns dropped anywhere",
+                 "Ask 40\r\r 1\r\nQu\rit\r\n\r\n",
+                 {{CMD_ASK, "40 1"}, {CMD_QUIT, " "}, {CMD_TEXT, ""}}},
+        ReadCase{"Ctrl-Z ends the file",
+                 "Quit\r\nEndif\x1a"
+                 "Else\n",
+                 {{CMD_QUIT, " "}, {CMD_ENDIF, " "}}},
+        ReadCase{"Ctrl-Z at the start", "\x1aQuit\n", {}},
+        ReadCase{"NUL bytes dropped", std::string("Qu\0it\n", 6), {{CMD_QUIT, " "}}}),
+    caseName);
+
+std::string repeat(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+TEST(ReadScript, LongLinesAreReadIn254CharacterChunks) {
+    std::string a(120, 'A');
+    // 300 characters: 254, then 46 and the line feed.
+    EXPECT_EQ(readLines(a + " " + std::string(179, 'B') + "\n"),
+              (std::vector<Line>{{CMD_UNKNOWN, a},
+                                 {CMD_UNKNOWN, std::string(133, 'B')},
+                                 {CMD_UNKNOWN, std::string(46, 'B')}}));
+    // Exactly 254: the line feed comes as an empty line of its own.
+    EXPECT_EQ(readLines(a + " " + std::string(133, 'B') + "\nQuit\n"),
+              (std::vector<Line>{{CMD_UNKNOWN, a},
+                                 {CMD_UNKNOWN, std::string(133, 'B')},
+                                 {CMD_TEXT, ""},
+                                 {CMD_QUIT, " "}}));
+    // 253 and the line feed: one line.
+    EXPECT_EQ(readLines(a + " " + std::string(132, 'B') + "\nQuit\n"),
+              (std::vector<Line>{
+                  {CMD_UNKNOWN, a}, {CMD_UNKNOWN, std::string(132, 'B')}, {CMD_QUIT, " "}}));
+    // Carriage returns do not count.
+    EXPECT_EQ(readLines(a + std::string(10, '\r') + " " + std::string(132, 'B') + "\r\n").size(),
+              2u);
+}
+
+TEST(ReadScript, ChunksAreSplitLikeLines) {
+    // 50 times "Quit " and "Quit" fill the first chunk; the rest follows on its own.
+    std::vector<Line> lines = readLines(repeat("Quit ", 60) + "\n");
+    ASSERT_EQ(lines.size(), 60u);
+    EXPECT_EQ(lines[50], (Line{CMD_QUIT, " "}));  // the chunk ended right after it
+    EXPECT_EQ(lines[59], (Line{CMD_QUIT, ""}));   // its blank stood before the line feed
+}
+
+TEST(ReadScript, StopsWhenTheStoreIsFull) {
+    std::string thousand = repeat("Quit\n", 1000);
+    LineStore store = storeWithCapacity(1000);
+    ScriptFit fit;
+    EXPECT_EQ(readScriptText(thousand + "Endif\n", store, fit), 1000);
+    EXPECT_EQ(store.count, 1000);
+    EXPECT_TRUE(fit.linesLeftUnread);
+    EXPECT_EQ(store.lines[999].code, CMD_QUIT);
+    // The spare record after the last line stays blank for the cursor.
+    EXPECT_EQ(store.lines[1000].code, CMD_TEXT);
+    EXPECT_EQ(lineText(store.lines[1000]), "");
+
+    LineStore exact = storeWithCapacity(1000);
+    EXPECT_EQ(readScriptText(thousand + "   ", exact, fit), 1000);
+    EXPECT_FALSE(fit.linesLeftUnread);
+    EXPECT_TRUE(fit.complete());
+}
+
+TEST(ReadScript, StopsInTheMiddleOfALine) {
+    LineStore store = storeWithCapacity(3);
+    ScriptFit fit;
+    EXPECT_EQ(readScriptText("Quit Endif Else Quit\n", store, fit), 3);
+    EXPECT_EQ(linesOf(store),
+              (std::vector<Line>{{CMD_QUIT, " "}, {CMD_ENDIF, " "}, {CMD_ELSE, " "}}));
+    EXPECT_TRUE(fit.linesLeftUnread);
+
+    LineStore two = storeWithCapacity(2);
+    readScriptText("Quit\nQuit\n\n", two, fit);
+    EXPECT_TRUE(fit.linesLeftUnread) << "a blank line is a line too";
+}
+
+TEST(ReadScript, ReportsWhatDidNotFit) {
+    LineStore store = storeWithCapacity(10);
+    ScriptFit fit;
+    readScriptText(std::string("Display \"") + std::string(250, 'x') + "\"\nQu\0it\n", store, fit);
+    EXPECT_EQ(fit.textsCut, 1);
+    EXPECT_EQ(fit.nulBytesDropped, 0);
+    EXPECT_FALSE(fit.complete());
+    EXPECT_EQ(lineText(store.lines[0]), "\"" + std::string(233, 'x'));
+
+    readScriptText(std::string("Qu\0it\n\0", 7), store, fit);
+    EXPECT_EQ(fit.nulBytesDropped, 2);
+    EXPECT_EQ(fit.textsCut, 0);
+}
+
+struct CutCase {
+    const char* name;
+    std::string file;
+    std::string text;  // what the first record keeps
+};
+
+void PrintTo(const CutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CutText : public ::testing::TestWithParam<CutCase> {};
+
+// A text that does not fit a record is cut to 234 characters, or just before
+// a cut word that, read back, would begin a command of its own.
+TEST_P(CutText, IsCutSoThatItReadsBackAsStored) {
+    LineStore store = storeWithCapacity(10);
+    ScriptFit fit;
+    readScriptText(GetParam().file, store, fit);
+    EXPECT_EQ(fit.textsCut, 1);
+    ASSERT_EQ(store.count, 1);
+    EXPECT_EQ(lineText(store.lines[0]), GetParam().text);
+
+    std::string written = formatScript(store);
+    LineStore again = storeWithCapacity(10);
+    readScriptText(written, again, fit);
+    EXPECT_EQ(linesOf(again), linesOf(store));
+    EXPECT_TRUE(fit.complete());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutText,
+    ::testing::Values(
+        CutCase{"number", "Ask " + repeat("1 ", 116) + "1234\n", repeat("1 ", 116) + "12"},
+        CutCase{"off", "Ask " + repeat("1 ", 116) + "off\n", repeat("1 ", 116)},
+        CutCase{"quote", "Ask " + repeat("1 ", 116) + "Qu\"x\n", repeat("1 ", 116)},
+        CutCase{"quoted text", "Display \"" + repeat("a ", 120) + "\"\n",
+                "\"" + repeat("a ", 116) + "a"},
+        CutCase{"unknown", "Hello  " + repeat("1 ", 113) + "ON\n", "Hello  " + repeat("1 ", 113)}),
+    caseName);
+
+}  // namespace
