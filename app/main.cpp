@@ -1,5 +1,21 @@
+// The program takes over the controlling terminal and hands control to the
+// main flow, which never returns: the program ends through endProgram.
+#include <clocale>
+
 #include "app/main_flow.h"
+#include "platform/curses_terminal.h"
+#include "platform/program_exit.h"
+#include "platform/signals.h"
 
 int main() {
+    std::setlocale(LC_ALL, "");
+    // Before the terminal is taken over, so that curses leaves these signals to us.
+    installSignalHandlers();
+    CursesTerminal terminal;
+    if (!terminal.open()) {
+        // No terminal, or one that curses cannot drive: no text screen to show.
+        endProgram(1, "video must be in 80 column text mode");
+    }
+    setActiveTerminal(&terminal);
     runMain();
 }

@@ -1,0 +1,52 @@
+#pragma once
+// The characters of code page 437, the character set of the PC text screen,
+// as a terminal can show them: their Unicode forms for a UTF-8 terminal, and
+// line-drawing or plain ASCII stand-ins for a terminal without UTF-8.
+#include <cstdint>
+
+// The Unicode character of a code page 437 code. Code 0 shows as a blank;
+// codes 0x01-0x1F and 0x7F are the PC's glyphs (smileys, arrows, the house),
+// not control characters.
+char32_t cp437ToUnicode(std::uint8_t code);
+
+// The line-drawing characters a terminal without UTF-8 usually has (the
+// curses "alternate character set"). Double lines fold to single ones.
+enum class LineGlyph : std::uint8_t {
+    None,
+    HorizontalLine,
+    VerticalLine,
+    UpperLeftCorner,
+    UpperRightCorner,
+    LowerLeftCorner,
+    LowerRightCorner,
+    LeftTee,    // ├
+    RightTee,   // ┤
+    TopTee,     // ┬
+    BottomTee,  // ┴
+    Cross,
+    Block,
+    LightShade,   // ░
+    MediumShade,  // ▒ and ▓
+    Diamond,
+    Degree,
+    PlusMinus,
+    Bullet,
+    LessEqual,
+    GreaterEqual,
+    Pi,
+    Sterling,
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    ArrowDown,
+};
+
+// How a code shows where only ASCII and line drawing are available: the
+// line glyph when there is one, else (and wherever the terminal lacks the
+// glyph) the printable ASCII character.
+struct Cp437StandIn {
+    LineGlyph line;
+    char ascii;  // always printable ASCII, 0x20-0x7E
+};
+
+Cp437StandIn cp437StandIn(std::uint8_t code);

@@ -1,0 +1,92 @@
+#pragma once
+// The real terminal: shows the 80x25 cell buffer through curses and reads
+// keys as bytes from the terminal, decoded by KeyDecoder. Curses draws only;
+// the keys never pass through it, so their decoding does not depend on what
+// the terminal description says about them.
+//
+// Lifetime: one instance for the whole program. open() takes over the
+// controlling terminal; restore() (also run by endProgram and on crashes,
+// see signals.h) gives it back.
+#include <termios.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "platform/key_decoder.h"
+#include "platform/terminal.h"
+
+struct screen;  // curses' SCREEN
+
+class CursesTerminal : public Terminal {
+  public:
+    CursesTerminal() = default;
+    CursesTerminal(const CursesTerminal&) = delete;
+    CursesTerminal& operator=(const CursesTerminal&) = delete;
+    ~CursesTerminal() override;
+
+    // Takes over the controlling terminal (/dev/tty, so that standard output
+    // stays free for the messages printed at the end). Expects setlocale()
+    // and installSignalHandlers() to have run. False when there is no
+    // terminal or curses cannot drive it; nothing has changed then.
+    bool open();
+
+    void present(const std::uint8_t* cells, const CursorState& cursor) override;
+    // Waits for a key. Meanwhile it redraws the screen after a resize, shows
+    // a notice while the terminal is too small (keys typed then are kept for
+    // later), and ends the program on SIGHUP, SIGTERM or a lost terminal.
+    std::uint16_t waitKey() override;
+    bool fitsTextMode() const override;
+    void suspend() override;
+    void resume() override;
+
+    // Puts the terminal back as open() found it. Safe to call more than once.
+    void restore();
+
+  private:
+    struct Size {
+        int rows;
+        int cols;
+    };
+    Size terminalSize() const;
+    void readTerminal();
+    void handleResize();
+    void adoptSize();
+    void drawRow(int row);
+    void drawAll();
+    void showCursor();
+    void showEnlargeNotice();
+    void setCursorVisibility(int visibility);
+    void putBackCursorShape();
+    void writeToTerminal(const std::string& bytes);
+    short colourPair(int attribute);
+
+    int fd = -1;                // the controlling terminal, read and written
+    std::FILE* file = nullptr;  // the same, for curses
+    screen* curses = nullptr;
+    termios savedModes{};        // the terminal's settings before open()
+    bool utf8 = false;           // the locale's characters are UTF-8
+    bool colours = false;        // the terminal has at least 8 colours
+    bool brightColours = false;  // ... and 16 or more
+    bool suspended = false;
+    bool restored = false;
+    bool tooSmall = false;  // the enlarge notice is showing instead of the cells
+
+    KeyDecoder decoder;
+    std::deque<std::uint16_t> keys;  // decoded, not yet delivered
+
+    std::array<std::uint8_t, SCREEN_BYTES> cells{};  // as last presented
+    CursorState cursor;                              // as last presented
+    bool drawnOnce = false;
+
+    int cursorVisibility = -1;   // as last set with curs_set; -1 unknown
+    int cursorTall = -1;         // 1 block, 0 underline sent; -1 the terminal's own shape
+    std::string blockShape;      // bytes that show a block cursor; empty: no shapes
+    std::string underlineShape;  // ... an underline cursor
+    std::string defaultShape;    // ... the terminal's own cursor
+
+    std::array<short, 128> pairs{};  // curses pair per curses fg * 8 + bg; 0: none yet
+    int nextPair = 1;
+};
