@@ -1,21 +1,133 @@
 #include "app/main_flow.h"
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 #include "app/banners.h"
+#include "app/boxes.h"
 #include "app/configuration.h"
+#include "app/hangup_rescue.h"
+#include "app/load_notice.h"
+#include "app/save_prompt.h"
+#include "app/script_files.h"
+#include "app/start_menu.h"
+#include "commands/dialog_table.h"
+#include "editor/editing_loop.h"
+#include "editor/editor_hooks.h"
+#include "editor/editor_state.h"
+#include "editor/editor_view.h"
+#include "menu/menu.h"
+#include "menu/program_menus.h"
+#include "platform/host_files.h"
+#include "platform/signals.h"
 #include "screen/screen.h"
+#include "screen/windows.h"
+#include "script/line_store.h"
+#include "script/script_reader.h"
+#include "script/script_writer.h"
+#include "sim/simulation.h"
 
 namespace {
+
+constexpr int ATTR_BLUE_ROW = 31;  // bright white on blue
+constexpr int ATTR_BOX = 112;      // black on light grey
+
+bool writeStore(std::FILE* file) {
+    return writeScript(file);
+}
+
+// Run by the key wait before the program ends on a hangup or SIGTERM.
+void rescueOnHangup() {
+    rescueOpenScript(writeStore);
+}
 
 void startUp() {
     checkVideoMode();
     clearScreen();
     readConfiguration();
     showTitleScreen();
+    wireProgram();
+}
+
+void drawRunFrame() {
+    putRepeated(' ', 80, 0, 0, ATTR_BLUE_ROW);
+    putText("Zemlor ver2.4", 0, 2, ATTR_BLUE_ROW);
+    putRepeated(' ', 80, 24, 0, ATTR_BLUE_ROW);
+}
+
+void startNewScript() {
+    lineStore.create();
+    clearWindow(2, 0, 23, 79);
+    drawPage();
+}
+
+// Loads the script and opens it at its end. What did not fit the store is
+// told before anything else, since a save would write only what was loaded.
+ScriptFit loadScript(const ScriptFiles& files) {
+    drawBox(15, 26, 28, {" Loading and Parsing File "}, ATTR_BOX, BoxFrame::Single);
+    ScriptFit fit;
+    lineStore.count = static_cast<std::int16_t>(readScript(files.fileName, fit));
+    handleEditorKey(SCAN_END);
+    return fit;
+}
+
+void drawKeyLine() {
+    putRepeated(' ', 80, 24, 0, ATTR_BLUE_ROW);
+    putText("F1=Help  F2=Simulate  <ESC> to exit", 24, 0, ATTR_BLUE_ROW);
+    putText("Last variable# used was: 0", 24, 50, ATTR_BLUE_ROW);
+}
+
+// The editor and the save question, until the script is saved or discarded.
+void editUntilClosed(const ScriptFiles& files) {
+    for (;;) {
+        runEditingLoop();
+        if (runSavePrompt(files, writeStore) != SavePromptOutcome::BackToEditor) {
+            return;
+        }
+    }
 }
 
 }  // namespace
 
+void wireProgram() {
+    defineProgramMenus();
+    defineWindow(0, 0, 24, 79, SLOT_FULL_SCREEN, 0);
+    defineWindow(0, 0, 23, 79, SLOT_UPPER_SCREEN, 0);
+    setMenuKeyHandler(handleEditorKey);
+    installDialogActions(programDialogs());
+    installSimulateAction(runSimulation);
+    setHangupHandler(rescueOnHangup);
+}
+
+void runEditingRun() {
+    drawRunFrame();
+    resetEditorForNewScript();
+    lineStore.count = 0;
+    std::string fileName;
+    runStartMenu(fileName);
+    ScriptFiles files = scriptFilesFor(fileName);
+    std::optional<ScriptFit> fit;
+    if (hostPathExists(files.scriptPath)) {
+        fit = loadScript(files);
+    } else {
+        startNewScript();
+    }
+    drawKeyLine();
+    drawLine(editorState.cursorLine, ATTR_CURRENT_LINE);
+    noteScriptOpen(files.scriptPath);
+    if (fit && !fit->complete()) {
+        showIncompleteLoad(files.fileName, lineStore.count, *fit);
+    }
+    editUntilClosed(files);
+    noteScriptClosed();
+    lineStore.release();
+    clearScreen();
+}
+
 void runMain() {
     startUp();
-    showFarewellScreen();
+    for (;;) {
+        runEditingRun();
+    }
 }

@@ -1,4 +1,17 @@
 #pragma once
-// The program's entry: start-up once, then editing runs without end. Does not
-// return; the program ends in the start menu or on a fatal error.
+// The program's spine: start-up once, then editing runs without end, each
+// from the start menu through the editor to the save question.
+
+// The program's entry. Does not return; the program ends in the start menu or
+// on a fatal error.
 [[noreturn]] void runMain();
+
+// What start-up defines once, after the title screen: the menus, the two
+// full-screen save areas (slots 15 and 16), and the links from the editor to
+// the dialogs and the simulator and from a hangup to the rescue of the open
+// script.
+void wireProgram();
+
+// One editing run: the start menu, the script created or loaded, the editor,
+// the save question, and the screen cleared for the next run.
+void runEditingRun();

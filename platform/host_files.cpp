@@ -1,9 +1,12 @@
 #include "platform/host_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -139,4 +142,53 @@ std::vector<std::string> findHostFiles(std::string_view dosPattern, std::size_t 
     }
     ::closedir(stream);
     return names;
+}
+
+std::FILE* createHostFileBeside(std::string_view dosPath, std::string& tempDosPath) {
+    std::size_t cut = dosPath.find_last_of("\\/");
+    std::string_view folder = cut == std::string_view::npos ? "" : dosPath.substr(0, cut + 1);
+    std::string_view name = cut == std::string_view::npos ? dosPath : dosPath.substr(cut + 1);
+    std::string stem =
+        std::string(folder) + "." + std::string(name) + "." + std::to_string(::getpid()) + ".";
+    // O_EXCL never takes over a file that is there already; a name in use
+    // only moves on to the next number.
+    for (int n = 0; n < 1000; ++n) {
+        std::string candidate = stem + std::to_string(n);
+        int fd = ::open(hostPath(candidate).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            std::FILE* file = ::fdopen(fd, "wb");
+            if (file == nullptr) {
+                int reason = errno;
+                ::close(fd);
+                ::unlink(hostPath(candidate).c_str());
+                errno = reason;
+                return nullptr;
+            }
+            tempDosPath = candidate;
+            return file;
+        }
+        if (errno != EEXIST) {
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool closeHostFileSynced(std::FILE* file) {
+    bool ok = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    int reason = errno;
+    bool closed = std::fclose(file) == 0;
+    if (ok && !closed) {
+        return false;  // errno is fclose's
+    }
+    errno = reason;
+    return ok;
+}
+
+bool sameHostFile(std::string_view dosPathA, std::string_view dosPathB) {
+    struct stat a;
+    struct stat b;
+    return ::stat(hostPath(dosPathA).c_str(), &a) == 0 &&
+           ::stat(hostPath(dosPathB).c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }

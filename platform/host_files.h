@@ -28,3 +28,18 @@ bool renameHostFile(std::string_view fromDosPath, std::string_view toDosPath);
 // extension compared without regard to case), in the order the directory
 // gives them, at most limit of them.
 std::vector<std::string> findHostFiles(std::string_view dosPattern, std::size_t limit);
+
+// A new, empty file beside the file of dosPath, under a hidden name of its own
+// (".NAME.<process>.<n>"), open for writing; it gets the permissions any new
+// file gets. Its DOS path goes to tempDosPath. Null, with errno telling why,
+// when no such file can be created.
+std::FILE* createHostFileBeside(std::string_view dosPath, std::string& tempDosPath);
+
+// Writes what is buffered, then makes the file's data reach the disk, then
+// closes the file. False, with errno telling why, when any step fails; the
+// file is closed in every case.
+bool closeHostFileSynced(std::FILE* file);
+
+// True when both paths name one existing file: the same name in another
+// letter case, or another link to the same file.
+bool sameHostFile(std::string_view dosPathA, std::string_view dosPathB);

@@ -1,0 +1,33 @@
+#pragma once
+// The framed boxes of the start menu and the main flow: a border row, one row
+// per text, a border row, all in one attribute. Texts are padded with blanks
+// (or cut) to the inside of the box, right after the left side.
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class BoxFrame {
+    Single,                // ┌─┐ │ └─┘
+    Double,                // ╔═╗ ║ ╚═╝
+    DoubleTopSingleSides,  // ╒═╕ │ ╘═╛
+};
+
+// A box width columns wide, sides included, from (top, left).
+void drawBox(int top, int left, int width, std::span<const std::string_view> texts, int attr,
+             BoxFrame frame);
+inline void drawBox(int top, int left, int width, std::initializer_list<std::string_view> texts,
+                    int attr, BoxFrame frame) {
+    drawBox(top, left, width, std::span(texts.begin(), texts.size()), attr, frame);
+}
+
+// drawBox, then a wait for any key: the way the start menu tells the user
+// something and lets them read it.
+void showNoticeBox(int top, int left, int width, std::initializer_list<std::string_view> texts,
+                   int attr, BoxFrame frame);
+
+// A double-line box of texts of any length, centred on the screen's width,
+// with a blank on each side of the longest text (cut to the screen's width);
+// waits for a key.
+void showCentredNotice(int top, const std::vector<std::string>& texts, int attr);

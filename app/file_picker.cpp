@@ -1,0 +1,141 @@
+#include "app/file_picker.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/bios_keys.h"
+#include "platform/host_files.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr std::size_t LABEL_WIDTH = 12;  // an 8.3 name
+constexpr int COLUMN_STEP = 15;
+constexpr int FRAME_WIDTH = 74;
+constexpr int TITLE_OFFSET = 10;
+constexpr char TITLE[] = " Hilight the Filename you want to select and hit ENTER ";
+
+// Byte by byte, with only the letters a to z folded to upper case.
+char folded(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(folded(x)) < static_cast<unsigned char>(folded(y));
+    });
+}
+
+void drawFrame(int top, int left, int rows, int attr) {
+    std::string inner(FRAME_WIDTH - 2, '\xCD');
+    putText(("\xC9" + inner + "\xBB").c_str(), top, left, attr);
+    std::string side = "\xBA" + std::string(FRAME_WIDTH - 2, ' ') + "\xBA";
+    for (int r = 0; r < rows; ++r) {
+        putText(side.c_str(), top + 1 + r, left, attr);
+    }
+    putText(("\xC8" + inner + "\xBC").c_str(), top + rows + 1, left, attr);
+}
+
+// The names in their grid, and where each one is drawn.
+class NameGrid {
+  public:
+    NameGrid(std::vector<std::string> sorted, int boxTop, int boxLeft)
+        : names(std::move(sorted)), top(boxTop), left(boxLeft) {}
+
+    int rows() const { return (static_cast<int>(names.size()) + PICK_COLUMNS - 1) / PICK_COLUMNS; }
+    int lastColumn() const { return (static_cast<int>(names.size()) - 1) % PICK_COLUMNS; }
+    const std::string& at(GridPosition p) const { return names[p.row * PICK_COLUMNS + p.col]; }
+
+    void draw(GridPosition p, int attr) const {
+        putText(gridLabel(at(p)).c_str(), top + 1 + p.row, left + 1 + COLUMN_STEP * p.col, attr);
+    }
+    void drawAll(int attr) const {
+        for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+            draw({k / PICK_COLUMNS, k % PICK_COLUMNS}, attr);
+        }
+    }
+
+  private:
+    std::vector<std::string> names;
+    int top;
+    int left;
+};
+
+}  // namespace
+
+std::string gridLabel(std::string_view name) {
+    if (name.size() <= LABEL_WIDTH) {
+        return std::string(name);
+    }
+    return std::string(name.substr(0, LABEL_WIDTH - 1)) + "~";
+}
+
+GridPosition moveHighlight(GridPosition at, int scanCode, int rows, int lastColumn) {
+    int lastRow = rows - 1;
+    auto [r, c] = at;
+    switch (scanCode) {
+        case SCAN_UP:
+            if (r > 0) {
+                --r;
+            } else {
+                r = lastRow;
+                c = std::min(c, lastColumn);
+            }
+            break;
+        case SCAN_DOWN:
+            if (r == lastRow) {
+                r = 0;
+            } else if (r + 1 == lastRow && c > lastColumn) {
+                r = lastRow;
+                c = lastColumn;
+            } else {
+                ++r;
+            }
+            break;
+        case SCAN_LEFT:
+            if (c > 0) {
+                --c;
+            } else {
+                c = r == lastRow ? lastColumn : PICK_COLUMNS - 1;
+            }
+            break;
+        case SCAN_RIGHT:
+            if (c == PICK_COLUMNS - 1 || (r == lastRow && c == lastColumn)) {
+                c = 0;
+            } else {
+                ++c;
+            }
+            break;
+        default:
+            break;
+    }
+    return {r, c};
+}
+
+int pickScriptFile(std::string_view pattern, std::string& chosenName, int top, int left,
+                   int textAttr, int highlightAttr, int frameAttr) {
+    std::vector<std::string> names = findHostFiles(pattern, PICK_MAX_FILES);
+    if (names.empty()) {
+        return PICK_NO_FILES;
+    }
+    std::stable_sort(names.begin(), names.end(), lessIgnoringCase);
+    NameGrid grid(std::move(names), top, left);
+    drawFrame(top, left, grid.rows(), frameAttr);
+    putText(TITLE, top, left + TITLE_OFFSET, textAttr);
+    grid.drawAll(textAttr);
+    GridPosition at;
+    grid.draw(at, highlightAttr);
+    for (;;) {
+        std::uint16_t key = readKey();
+        if (asciiOf(key) == ASCII_ENTER) {
+            chosenName = grid.at(at);
+            grid.draw(at, highlightAttr);
+            return PICK_CHOSEN;
+        }
+        if (asciiOf(key) == ASCII_ESC) {
+            return PICK_ESCAPE;
+        }
+        grid.draw(at, textAttr);
+        at = moveHighlight(at, scanOf(key), grid.rows(), grid.lastColumn());
+        grid.draw(at, highlightAttr);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The question put when the user leaves the editor: "Save file? Y/N, ESC to
+// return". Only the lower-case y saves and only the lower-case n discards;
+// every other key goes back to the editor with nothing changed.
+#include "app/script_files.h"
+#include "app/script_save.h"
+
+enum class SavePromptOutcome {
+    Saved,
+    Discarded,
+    BackToEditor,
+};
+
+// Asks over the editor, saving the whole screen in slot 15 and putting it
+// back before it returns. A save that fails is explained in a box that waits
+// for a key, and the question is asked again: the store is as it was, so the
+// user can try again or discard.
+SavePromptOutcome runSavePrompt(const ScriptFiles& files, ScriptWriter write);

@@ -1,0 +1,88 @@
+#include "app/start_menu.h"
+
+#include "app/banners.h"
+#include "app/boxes.h"
+#include "app/file_picker.h"
+#include "app/script_files.h"
+#include "app/start_menu_actions.h"
+#include "screen/screen.h"
+#include "script/script_directory.h"
+
+namespace {
+
+void drawMenuBox() {
+    drawBox(
+        10, 25, 32,
+        {"<N> to create a new file", "<E> to edit an existing file", "<C> to copy an existing file",
+         "<P> to set a new file path", "<ESC> to quit and exit"},
+        ATTR_MENU_BOX, BoxFrame::DoubleTopSingleSides);
+}
+
+// Waits for one of the menu's keys and runs its action; other keys do nothing.
+MenuOutcome runMenuKey(std::string_view pattern, std::string& fileName) {
+    for (;;) {
+        switch (readKeyAscii()) {
+            case 'N':
+            case 'n':
+                return newScriptAction(fileName);
+            case 'E':
+            case 'e':
+                return editScriptAction(pattern, fileName);
+            case 'C':
+            case 'c':
+                return copyScriptAction(pattern, fileName);
+            case 'P':
+            case 'p':
+                return setPathAction();
+            case ASCII_ESC:
+                showFarewellScreen();
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+void clearMenuArea() {
+    clearWindow(1, 0, 23, 79);
+}
+
+void blankRow24() {
+    putRepeated(' ', 80, 24, 0, ATTR_ROW24);
+}
+
+int pickFromScriptDirectory(std::string_view pattern, std::string& chosen) {
+    return pickScriptFile(pattern, chosen, 2, 3, 78, 116, 79);
+}
+
+void showNoFilesBox() {
+    showNoticeBox(7, 15, 49, {"No .q-a files found. Press any key to continue."}, ATTR_NOTICE,
+                  BoxFrame::Double);
+}
+
+bool refuseUnsafeName(std::string_view typed) {
+    if (isPlainFileName(typed)) {
+        return false;
+    }
+    blankRow24();
+    putText("A name may not hold \\ / * ? or .. : nothing was made. Press any key.", 24, 3,
+            ATTR_ASK);
+    readKeyAscii();
+    return true;
+}
+
+void runStartMenu(std::string& fileName) {
+    fileName.clear();
+    clearMenuArea();
+    for (;;) {
+        setCursor(25, 0);
+        drawMenuBox();
+        std::string pattern = scriptDirectory + "\\*.q-a";
+        if (runMenuKey(pattern, fileName) == MenuOutcome::Chosen) {
+            return;
+        }
+        clearMenuArea();
+        blankRow24();
+    }
+}

@@ -1,0 +1,66 @@
+// The N, E and P keys of the start menu.
+#include "app/start_menu_actions.h"
+#include "app/boxes.h"
+#include "app/file_picker.h"
+#include "platform/host_files.h"
+#include "screen/fields.h"
+#include "screen/screen.h"
+#include "script/script_directory.h"
+
+namespace {
+
+constexpr int PATH_SIZE = SCRIPT_DIRECTORY_MAX + 1;
+
+void showInvalidPathBox() {
+    showNoticeBox(12, 15, 42, {"Invalid path. Press any key to continue."}, ATTR_NOTICE,
+                  BoxFrame::Double);
+}
+
+}  // namespace
+
+MenuOutcome newScriptAction(std::string& fileName) {
+    putText("Name of .q-a file to load (no .ext necessary):  ", 24, 5, ATTR_MENU_BOX);
+    char name[NAME_SIZE];
+    promptLine(name, NAME_SIZE, 24, 55, ATTR_ENTRY);
+    if (name[0] == '\0' || refuseUnsafeName(name)) {
+        return MenuOutcome::BackToMenu;
+    }
+    // Whether such a script exists already is for the main flow to find.
+    fileName = std::string(name) + ".q-a";
+    return MenuOutcome::Chosen;
+}
+
+MenuOutcome editScriptAction(std::string_view pattern, std::string& fileName) {
+    clearMenuArea();
+    std::string chosen;
+    switch (pickFromScriptDirectory(pattern, chosen)) {
+        case PICK_NO_FILES:
+            showNoFilesBox();
+            clearMenuArea();
+            return MenuOutcome::BackToMenu;
+        case PICK_CHOSEN:
+            fileName = chosen;
+            return MenuOutcome::Chosen;
+        default:
+            return MenuOutcome::BackToMenu;
+    }
+}
+
+MenuOutcome setPathAction() {
+    for (;;) {
+        clearMenuArea();
+        char path[PATH_SIZE] = {};
+        scriptDirectory.copy(path, SCRIPT_DIRECTORY_MAX);
+        drawBox(7, 5, 60, {" Enter new path to .q-a files", ""}, ATTR_NOTICE, BoxFrame::Double);
+        editField(path, PATH_SIZE, 9, 7, ATTR_NOTICE);
+        if (path[0] == '\0') {
+            return MenuOutcome::BackToMenu;
+        }
+        if (hostPathExists(path)) {
+            // For this program run only; the configuration file stays as it is.
+            scriptDirectory = path;
+            return MenuOutcome::BackToMenu;
+        }
+        showInvalidPathBox();
+    }
+}

@@ -1,0 +1,101 @@
+// The C key of the start menu: copy a script to a new name, and perhaps edit
+// the copy.
+#include "app/boxes.h"
+#include "app/copy_script.h"
+#include "app/file_picker.h"
+#include "app/start_menu_actions.h"
+#include "platform/host_files.h"
+#include "screen/fields.h"
+#include "screen/screen.h"
+#include "script/script_directory.h"
+
+namespace {
+
+constexpr int ATTR_LOAD_BOX = 31;  // bright white on blue
+
+MenuOutcome abortCopy() {
+    showNoticeBox(7, 15, 49, {" File copy aborted. Press any key to continue. "}, ATTR_NOTICE,
+                  BoxFrame::Double);
+    return MenuOutcome::BackToMenu;
+}
+
+// Asks on row 24 until Y or N is pressed, in either case.
+bool allowOverwrite() {
+    putText("File already exists. Permission to Overwrite it? <Y/N>", 24, 3, ATTR_ASK);
+    for (;;) {
+        switch (readKeyAscii()) {
+            case 'Y':
+            case 'y':
+                return true;
+            case 'N':
+            case 'n':
+                return false;
+            default:
+                break;
+        }
+    }
+}
+
+void showCopyFailedBox() {
+    showNoticeBox(7, 15, 46,
+                  {" Unable to open source or destination file. ",
+                   "         Press any key to continue.         "},
+                  ATTR_NOTICE, BoxFrame::Double);
+}
+
+// Copying a file onto itself would empty it before reading it.
+void showSameFileBox() {
+    showNoticeBox(7, 15, 49, {" Can't copy a file onto itself. Press any key. "}, ATTR_NOTICE,
+                  BoxFrame::Double);
+}
+
+bool wantsToLoadCopy() {
+    drawBox(10, 10, 24, {" Load file copy <Y/n> "}, ATTR_LOAD_BOX, BoxFrame::DoubleTopSingleSides);
+    int key = readKeyAscii();
+    return key == ASCII_ENTER || key == 'Y' || key == 'y';
+}
+
+}  // namespace
+
+MenuOutcome copyScriptAction(std::string_view pattern, std::string& fileName) {
+    clearMenuArea();
+    std::string source;
+    int picked = pickFromScriptDirectory(pattern, source);
+    if (picked == PICK_NO_FILES) {
+        showNoFilesBox();
+        clearMenuArea();
+    }
+    if (picked != PICK_CHOSEN) {
+        return abortCopy();
+    }
+    putText(" Filename to copy to (no extension necessary): ", 24, 3, ATTR_MENU_BOX);
+    char name[NAME_SIZE];
+    promptLine(name, NAME_SIZE, 24, 58, ATTR_ENTRY);
+    if (name[0] == '\0') {
+        return abortCopy();
+    }
+    if (refuseUnsafeName(name)) {
+        return MenuOutcome::BackToMenu;
+    }
+    std::string copyName = std::string(name) + ".q-a";
+    std::string sourcePath = scriptPath(source);
+    std::string destPath = scriptPath(copyName);
+    if (sameHostFile(sourcePath, destPath)) {
+        showSameFileBox();
+        return MenuOutcome::BackToMenu;
+    }
+    if (hostPathExists(destPath) && !allowOverwrite()) {
+        blankRow24();
+        return abortCopy();
+    }
+    if (copyScriptFile(sourcePath, destPath) == 0) {
+        showCopyFailedBox();
+        blankRow24();
+        return MenuOutcome::BackToMenu;
+    }
+    if (!wantsToLoadCopy()) {
+        return MenuOutcome::BackToMenu;  // the copy stays on the disk
+    }
+    fileName = copyName;
+    return MenuOutcome::Chosen;
+}

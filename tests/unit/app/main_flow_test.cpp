@@ -1,0 +1,182 @@
+#include <filesystem>
+#include <string>
+
+#include "app/hangup_rescue.h"
+#include "app/main_flow.h"
+#include "editor/editor_state.h"
+#include "script/line_store.h"
+#include "script/script_directory.h"
+#include "script/script_writer.h"
+#include "support/screen_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+bool realWriter(std::FILE* file) {
+    return writeScript(file);
+}
+
+std::size_t filesIn(const char* folder) {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+}  // namespace
+
+class EditingRun : public ScreenTest {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        std::filesystem::create_directories("QA");
+        scriptDirectory = "QA";
+        wireProgram();
+        editorState = EditorState{};
+    }
+    void TearDown() override {
+        noteScriptClosed();
+        lineStore.release();
+        ScreenTest::TearDown();
+    }
+
+    // Runs one editing run; false when it waited for a key not given.
+    bool run() {
+        try {
+            runEditingRun();
+            return true;
+        } catch (const KeysExhausted&) {
+            return false;
+        }
+    }
+
+    bool screenIsBlank() const {
+        for (int row = 0; row < SCREEN_ROWS; ++row) {
+            if (rowText(row) != std::string(80, ' ') || !allAttr(row, 0, 79, 7)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    TempDirectory directory;
+};
+
+TEST_F(EditingRun, NewScriptIsEditedAndSavedWithCrLf) {
+    terminal.pushKey('n');
+    terminal.pushText("fresh");
+    terminal.pushKey(KEYCODE_ENTER);
+    terminal.pushKeys({'o', 'q', 'y'});  // Other, Quit in .q-a, yes
+    terminal.pushKeys({KEYCODE_ESC, 'y'});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(TempDirectory::read("QA/fresh.q-a"), "Quit\r\n");
+    EXPECT_EQ(filesIn("QA"), 1u) << "a new script has no backup";
+    EXPECT_TRUE(screenIsBlank());
+    EXPECT_EQ(rescueOpenScript(realWriter), "") << "no script is open after the run";
+}
+
+TEST_F(EditingRun, StartMenuRunsUnderTheTitleBarAndABlueRow) {
+    EXPECT_FALSE(run());
+    EXPECT_EQ(rowText(0), "  Zemlor ver2.4" + std::string(65, ' '));
+    EXPECT_TRUE(allAttr(0, 0, 79, 31));
+    EXPECT_EQ(rowText(24), std::string(80, ' '));
+    EXPECT_TRUE(allAttr(24, 0, 79, 31));
+    EXPECT_EQ(rowText(11, 26, 49), "<N> to create a new file");
+}
+
+TEST_F(EditingRun, LoadedScriptOpensAtItsEndWithTheKeyLine) {
+    TempDirectory::write("QA/OLD.Q-A", "Ask 40 1\r\nQuit\r\n");
+    terminal.pushKeys({'e', KEYCODE_ENTER});
+    EXPECT_FALSE(run());  // waiting in the editor
+    EXPECT_EQ(rowText(2, 0, 10), "Ask 40 1   ");
+    EXPECT_TRUE(allAttr(2, 0, 7, 11));
+    EXPECT_EQ(rowText(4), std::string(80, ' '));
+    EXPECT_TRUE(allAttr(4, 0, 79, 47)) << "the cursor is on the end line";
+    EXPECT_EQ(editorState.cursorLine, 2);
+    EXPECT_EQ(rowText(24), "F1=Help  F2=Simulate  <ESC> to exit" + std::string(15, ' ') +
+                               "Last variable# used was: 0" + std::string(4, ' '));
+    EXPECT_TRUE(allAttr(24, 0, 79, 31));
+    EXPECT_EQ(rowText(16, 26, 53), std::string(28, ' ')) << "the loading box is covered";
+    EXPECT_EQ(rescueOpenScript(realWriter), "QA\\OLD.Q-A.save");
+    EXPECT_EQ(TempDirectory::read("QA/OLD.Q-A.save"), "Ask 40 1\r\nQuit\r\n");
+}
+
+TEST_F(EditingRun, NewNameOfAnExistingScriptLoadsIt) {
+    TempDirectory::write("QA/OLD.Q-A", "Quit\r\n");
+    terminal.pushKey('n');
+    terminal.pushText("old");
+    terminal.pushKey(KEYCODE_ENTER);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(lineStore.count, 1);
+    EXPECT_EQ(rowText(2, 0, 5), "Quit  ");
+}
+
+TEST_F(EditingRun, SaveQuestionReturnsToTheEditorUntilYOrN) {
+    TempDirectory::write("QA/OLD.Q-A", "quit\r\n");
+    terminal.pushKeys({'e', KEYCODE_ENTER});
+    terminal.pushKeys({KEYCODE_ESC, 'Y', KEYCODE_ESC, 'N', KEYCODE_ESC, KEYCODE_ESC});
+    terminal.pushKeys({KEYCODE_ESC, 'n'});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(TempDirectory::read("QA/OLD.Q-A"), "quit\r\n") << "discarded";
+    EXPECT_EQ(filesIn("QA"), 1u);
+
+    terminal.pushKeys({'e', KEYCODE_ENTER, KEYCODE_ESC, 'y'});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(TempDirectory::read("QA/OLD.Q-A"), "Quit\r\n");
+    EXPECT_EQ(TempDirectory::read("QA/OLD.bak"), "quit\r\n");
+    EXPECT_EQ(filesIn("QA"), 2u);
+}
+
+TEST_F(EditingRun, InsertModeCarriesOverButThePositionDoesNot) {
+    TempDirectory::write("QA/OLD.Q-A", "Quit\r\n");
+    editorState.insertMode = 1;
+    editorState.blockStartSet = 1;
+    editorState.topLine = 5;
+    terminal.pushKey('n');
+    terminal.pushText("new");
+    terminal.pushKey(KEYCODE_ENTER);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(editorState.insertMode, 1);
+    EXPECT_EQ(editorState.blockStartSet, 0);
+    EXPECT_EQ(editorState.topLine, 0);
+    EXPECT_EQ(lineStore.count, 0);
+    EXPECT_TRUE(allAttr(2, 0, 79, 47)) << "the empty script's end line";
+}
+
+TEST_F(EditingRun, ScriptThatDidNotFitIsToldBeforeEditing) {
+    std::string longText = "\"" + std::string(238, 'x') + "\"";
+    TempDirectory::write("QA/BIG.Q-A", "Display " + longText + "\r\nQuit\r\n");
+    terminal.pushKeys({'e', KEYCODE_ENTER});
+    EXPECT_FALSE(run());
+    std::string screen;
+    for (int row = 8; row <= 13; ++row) {
+        screen += rowText(row) + "\n";
+    }
+    EXPECT_NE(screen.find("BIG.Q-A did not load exactly: 2 lines were loaded."), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("1 text was longer than 234 characters and cut."), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("Saving writes only what was loaded. Press any key to continue."),
+              std::string::npos)
+        << screen;
+
+    clearScreen();
+    terminal.pushKeys({'e', KEYCODE_ENTER, 'x'});
+    EXPECT_FALSE(run());
+    EXPECT_EQ(rowText(9), std::string(80, ' ')) << "the page is back after the key";
+    EXPECT_EQ(rowText(2, 0, 9), "Display \"x");
+}
+
+TEST_F(EditingRun, ScriptLongerThanTheStoreSaysHowManyLinesWereLoaded) {
+    std::string lines;
+    for (int i = 0; i < 1005; ++i) {
+        lines += "Quit\r\n";
+    }
+    TempDirectory::write("QA/LONG.Q-A", lines);
+    terminal.pushKeys({'e', KEYCODE_ENTER});
+    EXPECT_FALSE(run());
+    std::string screen;
+    for (int row = 8; row <= 12; ++row) {
+        screen += rowText(row) + "\n";
+    }
+    EXPECT_NE(screen.find("LONG.Q-A did not fit: only its first 1000 lines were loaded."),
+              std::string::npos)
+        << screen;
+}
