@@ -1,5 +1,6 @@
 #include "sim/answer_log.h"
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 
@@ -7,19 +8,35 @@
 
 AnswerLog answerLog;
 
+namespace {
+
+// Only the first failure is kept: it is the one that explains the others.
+void noteWriteError() {
+    if (answerLog.writeError == 0) {
+        answerLog.writeError = errno != 0 ? errno : EIO;
+    }
+}
+
+}  // namespace
+
 bool openAnswerLog() {
     closeAnswerLog();
     releaseListing();
     answerLog.listingOverflow = false;
     answerLog.listingOutOfMemory = false;
+    answerLog.writeError = 0;
     answerLog.file = openHostFile(ANSWER_FILE_NAME, "wb");
     return answerLog.file != nullptr;
 }
 
 void logStatement(std::string_view text) {
     if (answerLog.file != nullptr) {
-        std::fwrite(text.data(), 1, text.size(), answerLog.file);
-        std::fwrite("\r\n", 1, 2, answerLog.file);
+        errno = 0;
+        bool written = std::fwrite(text.data(), 1, text.size(), answerLog.file) == text.size() &&
+                       std::fwrite("\r\n", 1, 2, answerLog.file) == 2;
+        if (!written) {
+            noteWriteError();
+        }
     }
     if (answerLog.listingCount >= LISTING_CAPACITY) {
         answerLog.listingOverflow = true;
@@ -39,7 +56,10 @@ void logStatement(std::string_view text) {
 
 void closeAnswerLog() {
     if (answerLog.file != nullptr) {
-        std::fclose(answerLog.file);
+        errno = 0;
+        if (std::fclose(answerLog.file) != 0) {
+            noteWriteError();
+        }
         answerLog.file = nullptr;
     }
 }

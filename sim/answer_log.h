@@ -18,6 +18,7 @@ struct AnswerLog {
     int listingCount = 0;
     bool listingOverflow = false;     // a statement came after the 50th
     bool listingOutOfMemory = false;  // a copy could not be allocated
+    int writeError = 0;               // errno of the first failed write or close; 0: none
 };
 
 // The log of the run in progress; it lives for one run.
@@ -29,6 +30,7 @@ bool openAnswerLog();
 // Writes the statement and a line end to the file and keeps a copy of it for
 // the listing while there is room.
 void logStatement(std::string_view text);
+// Closes the file; a write that failed, then or before, is kept in writeError.
 void closeAnswerLog();
 // Frees the listing copies.
 void releaseListing();

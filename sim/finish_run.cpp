@@ -1,5 +1,8 @@
 #include "sim/finish_run.h"
 
+#include <cstring>
+#include <string>
+
 #include "platform/bios_keys.h"
 #include "screen/screen.h"
 #include "sim/answer_log.h"
@@ -54,6 +57,14 @@ void finishRun(int ifDepth) {
         callerNewLine();
         callerShowText("[ ERROR -- mismatched If and Endif -- check that every If has an Endif ]",
                        ATTR_NOTE);
+    }
+    // The listing says what was written; when the file did not take it, the
+    // user must not take the listing for the file.
+    if (answerLog.writeError != 0) {
+        callerNewLine();
+        std::string error = std::string("[ ERROR -- SIM_ZEM.ASW could not be written: ") +
+                            std::strerror(answerLog.writeError) + " ]";
+        callerShowText(error.c_str(), ATTR_NOTE);
     }
     readKeyAscii();
     callerNewLine();

@@ -151,6 +151,17 @@ TEST_F(SimClosingTest, AnswerFileHoldsEveryStatementWithCrLf) {
               "Choice: B\r\nB\r\nEmpty: \r\n\r\n** Dummy User answered on 27-Aug-91 at 04:00\r\n");
 }
 
+TEST_F(SimClosingTest, AnswerFileThatCannotBeWrittenIsToldBeforeTheListing) {
+    std::filesystem::create_symlink("/dev/full", directory->path() / ANSWER_FILE_NAME);
+    simulate({{CMD_OUTPUTANSWER, "\"lost\" 1"}}, {'k', 'k'});
+    EXPECT_EQ(shownRows(keys.pictures[1]),
+              (std::vector<std::string>{
+                  "2: [ WARNING--the answer variable you are trying to output is unassigned ]",
+                  "4: " + END_OF_SCRIPT,
+                  "5: [ ERROR -- SIM_ZEM.ASW could not be written: No space left on device ]"}));
+    EXPECT_EQ(pictureAttr(keys.pictures[1], 5, 0), 112);
+}
+
 TEST_F(SimClosingTest, RunCancelledOnTheSetUpLeavesTheFileAlone) {
     TempDirectory::write(ANSWER_FILE_NAME, "earlier run\r\n");
     loadScript({{CMD_POSTINFO, " "}});
