@@ -5,45 +5,15 @@
 
 #include "screen/screen.h"
 
-namespace {
-
-struct FrameChars {
-    char topLeft, topRight, bottomLeft, bottomRight, horizontal, vertical;
-};
-
-// Code page 437 frame characters.
-FrameChars charsOf(BoxFrame frame) {
-    switch (frame) {
-        case BoxFrame::Single:
-            return {'\xDA', '\xBF', '\xC0', '\xD9', '\xC4', '\xB3'};
-        case BoxFrame::Double:
-            return {'\xC9', '\xBB', '\xC8', '\xBC', '\xCD', '\xBA'};
-        case BoxFrame::DoubleTopSingleSides:
-            break;
-    }
-    return {'\xD5', '\xB8', '\xD4', '\xBE', '\xCD', '\xB3'};
-}
-
-void putRow(int row, int col, int width, int attr, char first, std::string_view inner, char fill,
-            char last) {
-    std::string text(1, first);
-    text += inner.substr(0, width - 2);
-    text.resize(width - 1, fill);
-    text += last;
-    putText(text.c_str(), row, col, attr);
-}
-
-}  // namespace
-
 void drawBox(int top, int left, int width, std::span<const std::string_view> texts, int attr,
              BoxFrame frame) {
-    FrameChars c = charsOf(frame);
-    putRow(top, left, width, attr, c.topLeft, "", c.horizontal, c.topRight);
+    const Frame box = {left, width, attr, frame};
+    putFrameTop(box, top);
     int row = top + 1;
     for (std::string_view text : texts) {
-        putRow(row++, left, width, attr, c.vertical, text, ' ', c.vertical);
+        putFrameText(box, row++, text);
     }
-    putRow(row, left, width, attr, c.bottomLeft, "", c.horizontal, c.bottomRight);
+    putFrameBottom(box, row);
 }
 
 void showNoticeBox(int top, int left, int width, std::initializer_list<std::string_view> texts,
@@ -57,7 +27,7 @@ void showCentredNotice(int top, const std::vector<std::string>& texts, int attr)
     std::vector<std::string> padded;
     for (const std::string& text : texts) {
         longest = std::max(longest, text.size());
-        padded.push_back(" " + std::string(text));
+        padded.push_back(" " + text);
     }
     std::vector<std::string_view> rows(padded.begin(), padded.end());
     int width = static_cast<int>(std::min<std::size_t>(longest + 4, SCREEN_COLS));

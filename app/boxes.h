@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
-enum class BoxFrame {
-    Single,                // ┌─┐ │ └─┘
-    Double,                // ╔═╗ ║ ╚═╝
-    DoubleTopSingleSides,  // ╒═╕ │ ╘═╛
-};
+#include "screen/frames.h"
+
+// The start menu's name for the frame styles.
+using BoxFrame = FrameStyle;
 
 // A box width columns wide, sides included, from (top, left).
 void drawBox(int top, int left, int width, std::span<const std::string_view> texts, int attr,

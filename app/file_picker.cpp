@@ -5,6 +5,7 @@
 
 #include "platform/bios_keys.h"
 #include "platform/host_files.h"
+#include "screen/frames.h"
 #include "screen/screen.h"
 
 namespace {
@@ -26,13 +27,12 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 void drawFrame(int top, int left, int rows, int attr) {
-    std::string inner(FRAME_WIDTH - 2, '\xCD');
-    putText(("\xC9" + inner + "\xBB").c_str(), top, left, attr);
-    std::string side = "\xBA" + std::string(FRAME_WIDTH - 2, ' ') + "\xBA";
+    const Frame frame = {left, FRAME_WIDTH, attr, FrameStyle::Double};
+    putFrameTop(frame, top);
     for (int r = 0; r < rows; ++r) {
-        putText(side.c_str(), top + 1 + r, left, attr);
+        putFrameText(frame, top + 1 + r);
     }
-    putText(("\xC8" + inner + "\xBC").c_str(), top + rows + 1, left, attr);
+    putFrameBottom(frame, top + rows + 1);
 }
 
 // The names in their grid, and where each one is drawn.

@@ -1,7 +1,6 @@
 #include "commands/commit_line.h"
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 #include "commands/dialog_box.h"
@@ -14,21 +13,7 @@
 namespace {
 
 constexpr int STATUS_ROW = 24;
-constexpr int ATTR_NOTICE = 116;
-constexpr char OUT_OF_ROOM[] = "    Can't insert, out of room <press any KEY>";
-constexpr char KEY_HINT[] = "F1=Help   <ESC> to exit";
 constexpr int NOTE_COL = 50;
-
-// The same notice, wait and key hint as the line operations give when they
-// find the store full.
-void tellOutOfRoom() {
-    putText(OUT_OF_ROOM, STATUS_ROW, 0, ATTR_NOTICE);
-    readKeyAscii();
-    int hintLength = static_cast<int>(std::strlen(KEY_HINT));
-    putText(KEY_HINT, STATUS_ROW, 0, ATTR_DIALOG);
-    putRepeated(' ', static_cast<int>(std::strlen(OUT_OF_ROOM)) - hintLength, STATUS_ROW,
-                hintLength, ATTR_DIALOG);
-}
 
 // Opens a place at the cursor when inserting, and tells whether there is a
 // record to write into: on the end line of a full store there is none.
@@ -38,7 +23,7 @@ bool roomAt(int line, bool insert) {
     }
     if (line == lineStore.count && lineStore.isFull()) {
         if (!insert) {
-            tellOutOfRoom();
+            tellStoreFull();
         }
         return false;
     }

@@ -2,6 +2,7 @@
 // What every command dialog draws and asks: its single-line box with the
 // command's name set into the top border, messages and questions over a
 // border, and the one-key answer to a save question.
+#include "screen/frames.h"
 
 constexpr int ATTR_DIALOG = 31;  // box frame, prompts and blank box rows
 constexpr int ATTR_FIELD = 116;  // input fields
@@ -16,11 +17,13 @@ struct DialogBox {
     int titleLead;
     const char* title;
     int attr = ATTR_DIALOG;
+
+    Frame frame() const { return {left, width, attr}; }
 };
 
 void drawTopBorder(const DialogBox& box, int row);
-// A row between the two side bars: the text (width - 2 characters), or
-// blanks when the text is null.
+// A row between the two side bars: the text, padded with blanks (or cut) to
+// the inside of the box; blanks only when the text is null.
 void drawBoxRow(const DialogBox& box, int row, const char* inside = nullptr);
 void drawBottomBorder(const DialogBox& box, int row);
 // A line across the box, joined to both sides.
@@ -39,13 +42,3 @@ bool answeredYes();
 // Draws the box's bottom border again (erasing any message), writes the
 // save question over it and reads the answer.
 bool askToSave(const DialogBox& box, int row, int col, const char* question);
-
-// The code page 437 frame characters.
-constexpr char LINE_HORIZONTAL = '\xC4';
-constexpr char LINE_VERTICAL = '\xB3';
-constexpr char CORNER_TOP_LEFT = '\xDA';
-constexpr char CORNER_TOP_RIGHT = '\xBF';
-constexpr char CORNER_BOTTOM_LEFT = '\xC0';
-constexpr char CORNER_BOTTOM_RIGHT = '\xD9';
-constexpr char TEE_LEFT = '\xC3';   // a side bar with a line going right
-constexpr char TEE_RIGHT = '\xB4';  // a side bar with a line going left

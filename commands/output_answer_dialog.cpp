@@ -7,6 +7,7 @@
 #include "commands/dialogs.h"
 #include "commands/input_dialogs.h"
 #include "screen/fields.h"
+#include "screen/frames.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
@@ -41,8 +42,8 @@ using LabelBuffer = std::array<char, LABEL_BYTES>;
 // screen into which the box's sides end.
 void drawLabelPanel() {
     drawPanelLine(PANEL_TOP);
-    putCell(PANEL_TOP, BOX.left, CORNER_BOTTOM_RIGHT, ATTR_DIALOG);
-    putCell(PANEL_TOP, BOX.left + BOX.width - 1, CORNER_BOTTOM_LEFT, ATTR_DIALOG);
+    putCell(PANEL_TOP, BOX.left, SINGLE_LINES.bottomRight, ATTR_DIALOG);
+    putCell(PANEL_TOP, BOX.left + BOX.width - 1, SINGLE_LINES.bottomLeft, ATTR_DIALOG);
     putText(LABEL_PROMPT, PANEL_TOP, BOX.left + 1, ATTR_DIALOG);
     putRepeated(' ', 80, INDICATOR_ROW, 0, ATTR_DIALOG);
     putRepeated(' ', 80, LABEL_ROW, 0, ATTR_FIELD);

@@ -4,7 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/line_operations.h"
-#include "editor/text_box.h"
+#include "screen/frames.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
 
@@ -27,11 +27,11 @@ constexpr BlockMessage MOVE_ONTO_ITSELF = {39, " You can't move a block onto its
 // Shows the box over the screen until a key is pressed.
 void tellUser(const BlockMessage& message) {
     saveWindow(SLOT_FULL_SCREEN);
-    putBoxTop(BOX_TOP, BOX_LEFT, message.width, ATTR_BOX);
-    putBoxText(BOX_TOP + 1, BOX_LEFT, message.width, ATTR_BOX, 0, message.reason);
-    putBoxText(BOX_TOP + 2, BOX_LEFT, message.width, ATTR_BOX, message.pressBlanks,
-               "Press any Key to continue.");
-    putBoxBottom(BOX_TOP + 3, BOX_LEFT, message.width, ATTR_BOX);
+    const Frame box = {BOX_LEFT, message.width, ATTR_BOX};
+    putFrameTop(box, BOX_TOP);
+    putFrameText(box, BOX_TOP + 1, message.reason);
+    putFrameText(box, BOX_TOP + 2, "Press any Key to continue.", message.pressBlanks);
+    putFrameBottom(box, BOX_TOP + 3);
     readKeyAscii();
     restoreWindow(SLOT_FULL_SCREEN);
 }

@@ -1,5 +1,5 @@
 #include "editor/help_and_shell.h"
-#include "editor/text_box.h"
+#include "screen/frames.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
 
@@ -52,14 +52,14 @@ constexpr HelpBox HELP_BOXES[] = {
 
 // The title border, an empty row under it, the text rows, the bottom border.
 void drawHelpBox(const HelpBox& box) {
-    int width = box.right - box.left + 1;
-    putBoxTop(box.top, box.left, width, box.attr, box.linesBeforeTitle, box.title);
-    putBoxText(box.top + 1, box.left, width, box.attr);
+    const Frame frame = {box.left, box.right - box.left + 1, box.attr};
+    putFrameTop(frame, box.top, box.linesBeforeTitle, box.title);
+    putFrameText(frame, box.top + 1);
     for (int i = 0; i < box.lineCount; ++i) {
         const HelpLine& line = box.lines[i];
-        putBoxText(line.row, box.left, width, box.attr, line.blanks, line.text);
+        putFrameText(frame, line.row, line.text, line.blanks);
     }
-    putBoxBottom(box.bottom, box.left, width, box.attr);
+    putFrameBottom(frame, box.bottom);
 }
 
 }  // namespace

@@ -2,17 +2,10 @@
 
 #include <cstring>
 
+#include "screen/frames.h"
 #include "screen/screen.h"
 
 namespace {
-
-// Code page 437 single-line box characters.
-constexpr char FRAME_TOP_LEFT = static_cast<char>(218);
-constexpr char FRAME_TOP_RIGHT = static_cast<char>(191);
-constexpr char FRAME_BOTTOM_LEFT = static_cast<char>(192);
-constexpr char FRAME_BOTTOM_RIGHT = static_cast<char>(217);
-constexpr char FRAME_VERTICAL = static_cast<char>(179);
-constexpr char FRAME_HORIZONTAL = static_cast<char>(196);
 
 char upperCase(char letter) {
     return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
@@ -33,18 +26,14 @@ int barTitleColumn(const WindowSlot& bar, int index) {
     return col;
 }
 
+// The frame leaves the inside alone: the items are drawn there on their own.
 void drawMenuFrame(const WindowSlot& menu) {
+    const Frame frame = {menu.left, menu.right - menu.left + 1, ATTR_MENU_FRAME};
     for (int row = menu.top + 1; row <= menu.bottom - 1; ++row) {
-        putCell(row, menu.left, FRAME_VERTICAL, ATTR_MENU_FRAME);
-        putCell(row, menu.right, FRAME_VERTICAL, ATTR_MENU_FRAME);
+        putFrameSides(frame, row);
     }
-    int inside = menu.right - menu.left - 1;
-    putRepeated(FRAME_HORIZONTAL, inside, menu.top, menu.left + 1, ATTR_MENU_FRAME);
-    putRepeated(FRAME_HORIZONTAL, inside, menu.bottom, menu.left + 1, ATTR_MENU_FRAME);
-    putCell(menu.top, menu.left, FRAME_TOP_LEFT, ATTR_MENU_FRAME);
-    putCell(menu.top, menu.right, FRAME_TOP_RIGHT, ATTR_MENU_FRAME);
-    putCell(menu.bottom, menu.left, FRAME_BOTTOM_LEFT, ATTR_MENU_FRAME);
-    putCell(menu.bottom, menu.right, FRAME_BOTTOM_RIGHT, ATTR_MENU_FRAME);
+    putFrameTop(frame, menu.top);
+    putFrameBottom(frame, menu.bottom);
 }
 
 void drawPulldownItems(const WindowSlot& menu) {

@@ -2,6 +2,7 @@
 
 #include "platform/bios_keys.h"
 #include "screen/fields.h"
+#include "screen/frames.h"
 #include "screen/screen.h"
 #include "sim/flag_sets.h"
 #include "sim/status_row.h"
@@ -10,17 +11,8 @@ namespace {
 
 constexpr int ATTR_BOX = 79;  // bright white on red
 constexpr int BOX_TOP = 13;
-constexpr int BOX_LEFT = 4;
-constexpr int BOX_BOTTOM = 20;
-constexpr int BOX_RIGHT = 77;
-
-// Code page 437 single-line frame.
-constexpr char FRAME_HORIZONTAL = static_cast<char>(196);
-constexpr char FRAME_VERTICAL = static_cast<char>(179);
-constexpr char FRAME_TOP_LEFT = static_cast<char>(218);
-constexpr char FRAME_TOP_RIGHT = static_cast<char>(191);
-constexpr char FRAME_BOTTOM_LEFT = static_cast<char>(192);
-constexpr char FRAME_BOTTOM_RIGHT = static_cast<char>(217);
+constexpr Frame BOX = {4, 74, ATTR_BOX};  // columns 4 to 77
+constexpr int TITLE_LEAD = 29;
 
 constexpr const char* INSTRUCTIONS[] = {
     "Hit A,B,C or D to select flagset to change. Use cursor left-right keys",
@@ -36,25 +28,12 @@ void hideCursor() {
 }
 
 void drawInstructionBox() {
-    const int width = BOX_RIGHT - BOX_LEFT + 1;
-    putCell(BOX_TOP, BOX_LEFT, FRAME_TOP_LEFT, ATTR_BOX);
-    putRepeated(FRAME_HORIZONTAL, 29, BOX_TOP, BOX_LEFT + 1, ATTR_BOX);
-    putText("Set Defaults", BOX_TOP, BOX_LEFT + 30, ATTR_BOX);
-    putRepeated(FRAME_HORIZONTAL, 31, BOX_TOP, BOX_LEFT + 42, ATTR_BOX);
-    putCell(BOX_TOP, BOX_RIGHT, FRAME_TOP_RIGHT, ATTR_BOX);
-
+    putFrameTop(BOX, BOX_TOP, TITLE_LEAD, "Set Defaults");
     int row = BOX_TOP + 1;
     for (const char* line : INSTRUCTIONS) {
-        putCell(row, BOX_LEFT, FRAME_VERTICAL, ATTR_BOX);
-        putRepeated(' ', width - 2, row, BOX_LEFT + 1, ATTR_BOX);
-        putText(line, row, BOX_LEFT + 2, ATTR_BOX);
-        putCell(row, BOX_RIGHT, FRAME_VERTICAL, ATTR_BOX);
-        ++row;
+        putFrameText(BOX, row++, line, 1);
     }
-
-    putCell(BOX_BOTTOM, BOX_LEFT, FRAME_BOTTOM_LEFT, ATTR_BOX);
-    putRepeated(FRAME_HORIZONTAL, width - 2, BOX_BOTTOM, BOX_LEFT + 1, ATTR_BOX);
-    putCell(BOX_BOTTOM, BOX_RIGHT, FRAME_BOTTOM_RIGHT, ATTR_BOX);
+    putFrameBottom(BOX, row);
 }
 
 // Left and Right pick a flag, Space toggles it and Enter ends the edit; the
