@@ -13,18 +13,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
 namespace {
-
-// PC colour numbers (black, blue, green, cyan, red, magenta, brown, grey)
-// in curses' numbering, which swaps blue and red, cyan and brown.
-constexpr short PC_TO_CURSES[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 constexpr const char* ENLARGE_NOTICE = "Please enlarge the terminal to 80x25";
 
@@ -44,66 +39,6 @@ std::string capability(const char* name) {
         return {};
     }
     return value;
-}
-
-chtype lineGlyph(LineGlyph line) {
-    switch (line) {
-        case LineGlyph::HorizontalLine:
-            return ACS_HLINE;
-        case LineGlyph::VerticalLine:
-            return ACS_VLINE;
-        case LineGlyph::UpperLeftCorner:
-            return ACS_ULCORNER;
-        case LineGlyph::UpperRightCorner:
-            return ACS_URCORNER;
-        case LineGlyph::LowerLeftCorner:
-            return ACS_LLCORNER;
-        case LineGlyph::LowerRightCorner:
-            return ACS_LRCORNER;
-        case LineGlyph::LeftTee:
-            return ACS_LTEE;
-        case LineGlyph::RightTee:
-            return ACS_RTEE;
-        case LineGlyph::TopTee:
-            return ACS_TTEE;
-        case LineGlyph::BottomTee:
-            return ACS_BTEE;
-        case LineGlyph::Cross:
-            return ACS_PLUS;
-        case LineGlyph::Block:
-            return ACS_BLOCK;
-        case LineGlyph::LightShade:
-            return ACS_BOARD;
-        case LineGlyph::MediumShade:
-            return ACS_CKBOARD;
-        case LineGlyph::Diamond:
-            return ACS_DIAMOND;
-        case LineGlyph::Degree:
-            return ACS_DEGREE;
-        case LineGlyph::PlusMinus:
-            return ACS_PLMINUS;
-        case LineGlyph::Bullet:
-            return ACS_BULLET;
-        case LineGlyph::LessEqual:
-            return ACS_LEQUAL;
-        case LineGlyph::GreaterEqual:
-            return ACS_GEQUAL;
-        case LineGlyph::Pi:
-            return ACS_PI;
-        case LineGlyph::Sterling:
-            return ACS_STERLING;
-        case LineGlyph::ArrowLeft:
-            return ACS_LARROW;
-        case LineGlyph::ArrowRight:
-            return ACS_RARROW;
-        case LineGlyph::ArrowUp:
-            return ACS_UARROW;
-        case LineGlyph::ArrowDown:
-            return ACS_DARROW;
-        case LineGlyph::None:
-            break;
-    }
-    return ' ';
 }
 
 // The insert-mode shape (start 4, end 7) and anything taller than the
@@ -163,16 +98,13 @@ bool CursesTerminal::open() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, FALSE);  // the bytes are ours to decode
     typeahead(-1);          // we read the keys: curses must not cut updates short
-    scrollok(stdscr, FALSE);
-    leaveok(stdscr, FALSE);
 
-    if (has_colors()) {
-        start_color();
-        colours = COLORS >= 8 && COLOR_PAIRS > 1;
-        brightColours = COLORS >= 16;
-    }
     utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     decoder = KeyDecoder(utf8);
+    // Curses takes the terminal into program mode and clears it; the frames
+    // are the writer's.
+    wrefresh(stdscr);
+    writer.setUp(utf8);
 
     // The PC's two cursor shapes as the terminal's underline and block. The
     // terminal's own shape (DECSCUSR 0) comes back at the end; the entries'
@@ -213,90 +145,12 @@ void CursesTerminal::adoptSize() {
         resize_term(size.rows, size.cols);
     }
     tooSmall = !fitsTextMode();
-    clearok(curscr, TRUE);  // whatever the terminal shows now is unknown
+    writer.setSize(size.rows, size.cols);
+    writer.forget();  // whatever the terminal shows now is unknown
     if (tooSmall) {
         showEnlargeNotice();
     } else if (drawnOnce) {
-        drawAll();
-    }
-}
-
-void CursesTerminal::showEnlargeNotice() {
-    werase(stdscr);
-    wattrset(stdscr, A_NORMAL);
-    mvwaddnstr(stdscr, 0, 0, ENLARGE_NOTICE, COLS);
-    setCursorVisibility(0);
-    wrefresh(stdscr);
-}
-
-short CursesTerminal::colourPair(int attribute) {
-    int foreground = attribute & 0x0F;
-    int background = attribute >> 4 & 0x07;
-    short fg = PC_TO_CURSES[foreground & 7];
-    if (brightColours && (foreground & 8) != 0) {
-        fg += 8;
-    }
-    short bg = PC_TO_CURSES[background];
-    short& pair = pairs[fg * 8 + bg];
-    if (pair == 0 && nextPair < COLOR_PAIRS && nextPair < 256) {
-        // Pairs are made as the screen first needs them; should a terminal
-        // run out, the rest show in its default colours.
-        init_pair(static_cast<short>(nextPair), fg, bg);
-        pair = static_cast<short>(nextPair++);
-    }
-    return pair;
-}
-
-void CursesTerminal::drawRow(int row) {
-    const std::uint8_t* source = cells.data() + row * SCREEN_COLS * 2;
-    std::array<cchar_t, SCREEN_COLS> wide{};
-    std::array<chtype, SCREEN_COLS + 1> narrow{};
-    for (int col = 0; col < SCREEN_COLS; ++col) {
-        std::uint8_t code = source[col * 2];
-        int attribute = source[col * 2 + 1];
-        attr_t look = (attribute & 0x80) != 0 ? A_BLINK : A_NORMAL;
-        short pair = 0;
-        if (colours) {
-            pair = colourPair(attribute);
-            if (!brightColours && (attribute & 0x08) != 0) {
-                look |= A_BOLD;
-            }
-        } else {
-            // No colours: highlights stay visible in reverse video.
-            look |= (attribute & 0x70) != 0 ? A_REVERSE : A_NORMAL;
-            look |= (attribute & 0x08) != 0 ? A_BOLD : A_NORMAL;
-        }
-        if (utf8) {
-            wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(code)), L'\0'};
-            setcchar(&wide[col], glyph, look, pair, nullptr);
-        } else {
-            Cp437StandIn standIn = cp437StandIn(code);
-            chtype glyph = standIn.line != LineGlyph::None ? lineGlyph(standIn.line)
-                                                           : static_cast<chtype>(standIn.ascii);
-            narrow[col] = glyph | look | COLOR_PAIR(pair);
-        }
-    }
-    // These calls neither move the cursor nor wrap, so even the bottom
-    // right cell is written without scrolling.
-    if (utf8) {
-        mvwadd_wchnstr(stdscr, row, 0, wide.data(), SCREEN_COLS);
-    } else {
-        mvwaddchnstr(stdscr, row, 0, narrow.data(), SCREEN_COLS);
-    }
-}
-
-void CursesTerminal::drawAll() {
-    werase(stdscr);  // a larger terminal shows blanks beyond the 80x25 cells
-    for (int row = 0; row < SCREEN_ROWS; ++row) {
-        drawRow(row);
-    }
-    showCursor();
-}
-
-void CursesTerminal::setCursorVisibility(int visibility) {
-    if (visibility != cursorVisibility) {
-        curs_set(visibility);
-        cursorVisibility = visibility;
+        showFrame();
     }
 }
 
@@ -314,28 +168,36 @@ void CursesTerminal::writeToTerminal(const std::string& bytes) {
     }
 }
 
-// Places the cursor and brings the terminal up to date.
-void CursesTerminal::showCursor() {
+void CursesTerminal::showEnlargeNotice() {
+    std::string out;
+    writer.drawNotice(ENLARGE_NOTICE, out);
+    writeToTerminal(out);
+}
+
+// Brings the terminal up to date with the cells and the cursor, in one write.
+void CursesTerminal::showFrame() {
+    std::string out;
+    writer.drawFrame(cells.data(), out);
     if (!cursorOnScreen(cursor)) {
-        setCursorVisibility(0);
-        wrefresh(stdscr);
-        return;
+        writer.setCursorVisibility(0, out);
+    } else {
+        bool tall = isTallShape(cursor);
+        writer.moveCursor(cursor.row, cursor.col, out);
+        // Without a shape capability "very visible" stands in for the block.
+        writer.setCursorVisibility(tall && blockShape.empty() ? 2 : 1, out);
+        if (!blockShape.empty() && cursorTall != static_cast<int>(tall)) {
+            out += tall ? blockShape : underlineShape;
+            cursorTall = tall;
+        }
     }
-    bool tall = isTallShape(cursor);
-    // Without a shape capability "very visible" stands in for the block. A
-    // hidden cursor comes back only with the normal visibility, before any
-    // other visibility or shape.
-    int visibility = tall && blockShape.empty() ? 2 : 1;
-    if (visibility != cursorVisibility) {
-        setCursorVisibility(1);
-        setCursorVisibility(visibility);
-    }
-    wmove(stdscr, cursor.row, cursor.col);
-    wrefresh(stdscr);  // flushes curses' output before our own bytes
-    if (!blockShape.empty() && cursorTall != static_cast<int>(tall)) {
-        writeToTerminal(tall ? blockShape : underlineShape);
-        cursorTall = tall;
-    }
+    writeToTerminal(out);
+}
+
+void CursesTerminal::handOver() {
+    putBackCursorShape();
+    std::string out;
+    writer.handOver(out);
+    writeToTerminal(out);
 }
 
 void CursesTerminal::putBackCursorShape() {
@@ -350,26 +212,15 @@ void CursesTerminal::present(const std::uint8_t* newCells, const CursorState& ne
         return;
     }
     handleResize();
-    bool everything = !drawnOnce;
-    for (int row = 0; row < SCREEN_ROWS; ++row) {
-        const std::uint8_t* incoming = newCells + row * SCREEN_COLS * 2;
-        std::uint8_t* held = cells.data() + row * SCREEN_COLS * 2;
-        if (everything || std::memcmp(incoming, held, SCREEN_COLS * 2) != 0) {
-            std::memcpy(held, incoming, SCREEN_COLS * 2);
-            if (!tooSmall) {
-                drawRow(row);
-            }
-        }
-    }
+    std::memcpy(cells.data(), newCells, SCREEN_BYTES);
     cursor = newCursor;
     drawnOnce = true;
     if (!tooSmall) {
-        showCursor();
+        showFrame();
     }
 }
 
 void CursesTerminal::handleResize() {
-    drainSignalWake();
     if (takeResizeSignal()) {
         adoptSize();
     }
@@ -407,6 +258,9 @@ std::uint16_t CursesTerminal::waitKey() {
         pollfd watched[2] = {{fd, POLLIN, 0}, {signalWakeFd(), POLLIN, 0}};
         int waitMs = decoder.pending() ? KEY_SEQUENCE_TIMEOUT_MS : -1;
         int ready = poll(watched, watched[1].fd >= 0 ? 2 : 1, waitMs);
+        if (ready > 0 && watched[1].revents != 0) {
+            drainSignalWake();  // the signals' own flags are read at the top
+        }
         if (ready == 0) {
             std::vector<std::uint16_t> decoded;
             decoder.timedOut(decoded);
@@ -423,9 +277,15 @@ void CursesTerminal::suspend() {
     if (curses == nullptr || restored || suspended) {
         return;
     }
-    putBackCursorShape();
+    handOver();
     def_prog_mode();
     endwin();
+    // Leaving program mode may bring back the terminal's own screen, with
+    // whatever it showed before the program started; the other program is
+    // given a blank one.
+    std::string out;
+    writer.blankScreen(out);
+    writeToTerminal(out);
     suspended = true;
 }
 
@@ -435,9 +295,11 @@ void CursesTerminal::resume() {
     }
     suspended = false;
     reset_prog_mode();
-    cursorVisibility = -1;  // the shell may have changed it
-    // The shell may have left the terminal another size, and whatever it
-    // showed is still there: draw everything afresh.
+    // Curses takes the terminal back into program mode. The shell may have
+    // left it another size, and whatever it showed is still there: draw
+    // everything afresh.
+    clearok(curscr, TRUE);
+    wrefresh(stdscr);
     adoptSize();
 }
 
@@ -447,7 +309,7 @@ void CursesTerminal::restore() {
     }
     restored = true;
     if (!suspended) {
-        putBackCursorShape();
+        handOver();
         endwin();
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The real terminal: shows the 80x25 cell buffer through curses and reads
-// keys as bytes from the terminal, decoded by KeyDecoder. Curses draws only;
-// the keys never pass through it, so their decoding does not depend on what
-// the terminal description says about them.
+// The real terminal: shows the 80x25 cell buffer and reads keys as bytes
+// from the terminal, decoded by KeyDecoder. Curses sets the terminal up and
+// gives it back; the frames are written by FrameWriter, which sends only what
+// changed. The keys never pass through curses, so their decoding does not
+// depend on what the terminal description says about them.
 //
 // Lifetime: one instance for the whole program. open() takes over the
 // controlling terminal; restore() (also run by endProgram and on crashes,
@@ -15,6 +16,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/frame_writer.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal.h"
 
@@ -54,22 +56,17 @@ class CursesTerminal : public Terminal {
     void readTerminal();
     void handleResize();
     void adoptSize();
-    void drawRow(int row);
-    void drawAll();
-    void showCursor();
+    void showFrame();
     void showEnlargeNotice();
-    void setCursorVisibility(int visibility);
+    void handOver();
     void putBackCursorShape();
     void writeToTerminal(const std::string& bytes);
-    short colourPair(int attribute);
 
     int fd = -1;                // the controlling terminal, read and written
     std::FILE* file = nullptr;  // the same, for curses
     screen* curses = nullptr;
-    termios savedModes{};        // the terminal's settings before open()
-    bool utf8 = false;           // the locale's characters are UTF-8
-    bool colours = false;        // the terminal has at least 8 colours
-    bool brightColours = false;  // ... and 16 or more
+    termios savedModes{};  // the terminal's settings before open()
+    bool utf8 = false;     // the locale's characters are UTF-8
     bool suspended = false;
     bool restored = false;
     bool tooSmall = false;  // the enlarge notice is showing instead of the cells
@@ -81,12 +78,10 @@ class CursesTerminal : public Terminal {
     CursorState cursor;                              // as last presented
     bool drawnOnce = false;
 
-    int cursorVisibility = -1;   // as last set with curs_set; -1 unknown
     int cursorTall = -1;         // 1 block, 0 underline sent; -1 the terminal's own shape
     std::string blockShape;      // bytes that show a block cursor; empty: no shapes
     std::string underlineShape;  // ... an underline cursor
     std::string defaultShape;    // ... the terminal's own cursor
 
-    std::array<short, 128> pairs{};  // curses pair per curses fg * 8 + bg; 0: none yet
-    int nextPair = 1;
+    FrameWriter writer;
 };

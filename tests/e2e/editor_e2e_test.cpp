@@ -1,0 +1,327 @@
+// The script editor in a real pseudo-terminal: a script of 45 lines opened
+// from the start menu, moved through with the arrows and the page keys, a
+// block marked, copied and saved, a line deleted and restored, the key help
+// and the shell, each checked cell by cell as the user sees them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tmux_session.h"
+
+namespace {
+
+const std::string ZEMLOR = ZEMLOR_BINARY;
+
+constexpr int SCRIPT_LINES = 45;
+constexpr int FIRST_TEXT_ROW = 2;
+constexpr int PAGE_ROWS = 22;
+
+constexpr int ATTR_CURRENT = 47;  // bright white on green
+constexpr int ATTR_TEXT = 11;     // light cyan on black
+constexpr int ATTR_BLOCK = 112;   // black on light grey
+
+// Line n (from 1) of the script as the editor shows it.
+std::string shownLine(int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Display \"line %02d of the script\"", n);
+    return text;
+}
+
+// A blank the capture left out (see Editor::expectRowAttribute).
+bool unreported(const PaneCell& cell) {
+    return cell.glyph == " " && cell.fg < 0 && cell.bg < 0;
+}
+
+// The script's lines as numbers of the original lines, in their order.
+std::vector<int> originalOrder() {
+    std::vector<int> lines;
+    for (int n = 1; n <= SCRIPT_LINES; ++n) {
+        lines.push_back(n);
+    }
+    return lines;
+}
+
+// What the editor should show: the lines, the first on the page, the
+// current line and the block (indices from 0; an empty block is -1, -1).
+struct Page {
+    std::vector<int> lines;
+    int top = 0;
+    int cursor = 0;
+    int blockFirst = -1;
+    int blockLast = -1;
+};
+
+// The program in a fresh directory, with a script of 45 lines in the script
+// folder, opened from the start menu (E, then Enter on the only file). The
+// shell is /bin/sh, so that F10 is predictable.
+struct Editor {
+    explicit Editor(SessionOptions options = {})
+        : session((prepare(directory), options.directory = directory.path(), startCommand()),
+                  options) {
+        session.waitForText(10, 5, " <Press any key to continue.> ");
+        session.sendKeys({"Space"});
+        session.waitForText(11, 26, "<N> to create a new file");
+        session.sendKeys({"e"});
+        session.waitForText(3, 4, "LONG.Q-A");
+        session.sendKeys({"Enter"});
+        session.waitForText(24, 0, "F1=Help  F2=Simulate  <ESC> to exit");
+    }
+
+    static void prepare(const TempDirectory& directory) {
+        std::filesystem::create_directories(directory.path() / "QA");
+        directory.write("ZEM.CFG", "first\r\nsecond\r\nQA\r\n");
+        std::string script;
+        for (int n = 1; n <= SCRIPT_LINES; ++n) {
+            script += shownLine(n) + "\r\n";
+        }
+        directory.write("QA/LONG.Q-A", script);
+    }
+    static std::string startCommand() {
+        return "env -u COMSPEC SHELL=/bin/sh " + shellQuote(ZEMLOR) + "; echo $? > status";
+    }
+
+    // Waits until the text area shows the page, then checks its colours.
+    PaneScreen expectPage(const Page& page) {
+        PaneScreen screen =
+            session.waitFor([&](const PaneScreen& s) { return showsPageText(s, page); },
+                            "the page from line " + std::to_string(page.top) +
+                                " with the cursor on line " + std::to_string(page.cursor));
+        for (int row = FIRST_TEXT_ROW; row < FIRST_TEXT_ROW + PAGE_ROWS; ++row) {
+            int line = page.top + row - FIRST_TEXT_ROW;
+            bool inBlock = line >= page.blockFirst && line <= page.blockLast;
+            int attribute = line == page.cursor ? ATTR_CURRENT : inBlock ? ATTR_BLOCK : ATTR_TEXT;
+            if (line >= static_cast<int>(page.lines.size()) && line != page.cursor) {
+                attribute = 0x07;  // beyond the end: black
+            }
+            expectRowAttribute(screen, row, attribute);
+        }
+        return screen;
+    }
+
+    static std::string rowText(const Page& page, int line) {
+        std::string text;
+        if (line < static_cast<int>(page.lines.size())) {
+            text = shownLine(page.lines[static_cast<std::size_t>(line)]);
+        }
+        return text + std::string(80 - text.size(), ' ');
+    }
+    static bool showsPageText(const PaneScreen& screen, const Page& page) {
+        for (int row = FIRST_TEXT_ROW; row < FIRST_TEXT_ROW + PAGE_ROWS; ++row) {
+            if (screen.text(row) != rowText(page, page.top + row - FIRST_TEXT_ROW)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // A whole row in one attribute: the characters in it, the blanks in
+    // its background (a blank shows nothing of its foreground). The capture
+    // leaves out the blanks that a clear-to-end-of-line made at the end of
+    // some rows; they come back as cells in the terminal's default colours,
+    // which the program never uses, and cannot be checked.
+    static void expectRowAttribute(const PaneScreen& screen, int row, int attribute) {
+        for (int col = 0; col < 80; ++col) {
+            const PaneCell& cell =
+                screen.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+            bool blank = cell.glyph == " ";
+            if (unreported(cell)) {
+                continue;
+            }
+            int shown = screen.pcAttribute(row, col);
+            if (blank ? shown >> 4 != attribute >> 4 : shown != attribute) {
+                ADD_FAILURE() << "row " << row << ", column " << col << " shows attribute " << shown
+                              << ", not " << attribute << "\n"
+                              << screen.dump();
+                return;
+            }
+        }
+    }
+
+    TempDirectory directory;
+    TmuxSession session;
+};
+
+// Every cell as before, the colours included (of a blank its background).
+void expectSameScreen(const PaneScreen& before, const PaneScreen& after) {
+    ASSERT_EQ(after.rows.size(), before.rows.size());
+    for (int row = 0; row < static_cast<int>(before.rows.size()); ++row) {
+        EXPECT_EQ(after.text(row), before.text(row)) << "row " << row;
+        for (int col = 0; col < 80; ++col) {
+            const PaneCell& was = before.rows[static_cast<std::size_t>(row)][col];
+            const PaneCell& is = after.rows[static_cast<std::size_t>(row)][col];
+            if (unreported(was) || unreported(is)) {
+                continue;
+            }
+            int mask = is.glyph == " " ? 0xF0 : 0xFF;
+            EXPECT_EQ(after.pcAttribute(row, col) & mask, before.pcAttribute(row, col) & mask)
+                << "row " << row << ", column " << col;
+        }
+    }
+}
+
+class EditorNavigation : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// The arrows move the green bar inside the page and scroll by one row at its
+// edges; the page keys move by pages. Under a terminal that erases with the
+// background colour and one that does not, and with the scroll at the edge
+// reaching the terminal as a scroll, not as a new page.
+TEST_P(EditorNavigation, ArrowsAndPageKeysShowTheRightLinesInTheirColours) {
+    SessionOptions options;
+    options.term = GetParam();
+    Editor editor(options);
+    TmuxSession& session = editor.session;
+    Page page{originalOrder(), SCRIPT_LINES - 21, SCRIPT_LINES};
+    PaneScreen opened = editor.expectPage(page);  // a loaded script opens on its end line
+    EXPECT_EQ(opened.text(23), std::string(80, ' '));
+
+    session.sendKeys({"Home"});
+    page.top = page.cursor = 0;
+    editor.expectPage(page);
+
+    for (int step = 0; step < 21; ++step) {
+        session.sendKeys({"Down"});
+    }
+    page.cursor = 21;  // the bottom row of the page
+    editor.expectPage(page);
+
+    session.pipeOutput(editor.directory.path() / "output.log");
+    session.sendKeys({"Down"});
+    page.top = 1;
+    page.cursor = 22;
+    editor.expectPage(page);
+    // A scroll region, one index, and the two rows that changed: far less
+    // than the 22 rows of a new page (over 700 bytes of text alone).
+    std::string sent;
+    waitUntil(
+        [&] {
+            sent = editor.directory.read("output.log");
+            return sent.find("\x1B[1;25r") != std::string::npos;  // the region ends
+        },
+        "a scroll region in the terminal's input");
+    EXPECT_NE(sent.find("\x1B[3;"), std::string::npos) << "the region starts on row 2";
+    EXPECT_LT(sent.size(), 400u);
+
+    session.sendKeys({"Down", "Down"});
+    page.top = 3;
+    page.cursor = 24;
+    editor.expectPage(page);
+
+    for (int step = 0; step < 21; ++step) {
+        session.sendKeys({"Up"});
+    }
+    page.cursor = 3;  // the top row of the page
+    editor.expectPage(page);
+    session.sendKeys({"Up", "Up"});
+    page.top = page.cursor = 1;
+    editor.expectPage(page);
+
+    // PgDn from line 1: two pages are not ahead, so the page ends on the
+    // end line; PgUp goes back 22 lines.
+    session.sendKeys({"NPage"});
+    page.top = page.cursor = SCRIPT_LINES - 21;
+    editor.expectPage(page);
+    session.sendKeys({"PPage"});
+    page.top = page.cursor = SCRIPT_LINES - 21 - 22;
+    editor.expectPage(page);
+    session.sendKeys({"End"});
+    page.top = SCRIPT_LINES - 21;
+    page.cursor = SCRIPT_LINES;
+    PaneScreen atEnd = editor.expectPage(page);
+    EXPECT_TRUE(atEnd.showsAt(24, 0, "F1=Help  F2=Simulate  <ESC> to exit")) << atEnd.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, EditorNavigation,
+                         ::testing::Values("xterm-256color", "screen-256color"),
+                         [](const ::testing::TestParamInfo<const char*>& test) {
+                             std::string name = test.param;
+                             for (char& c : name) {
+                                 if (c == '-')
+                                     c = '_';
+                             }
+                             return name;
+                         });
+
+// F3 and F4 mark lines 3 to 5 (black on light grey), Alt-C copies them before
+// line 9, Del takes line 9 away again and Alt-R puts it back; the saved
+// script holds the copy.
+TEST(EditorBlocks, MarkCopyDeleteRestoreAndSave) {
+    Editor editor;
+    TmuxSession& session = editor.session;
+    session.sendKeys({"Home", "Down", "Down", "F3", "Down", "Down", "F4"});
+    Page page{originalOrder(), 0, 4, 2, 4};
+    PaneScreen marked = editor.expectPage(page);
+    EXPECT_EQ(marked.rows[4][0].fg, 0) << "black";       // line 3, in the block
+    EXPECT_EQ(marked.rows[4][0].bg, 7) << "light grey";  // (terminal colour numbers)
+
+    session.sendKeys({"Down", "Down", "Down", "Down", "M-c"});
+    page.lines = {1, 2, 3, 4, 5, 6, 7, 8, 3, 4, 5};
+    for (int n = 9; n <= SCRIPT_LINES; ++n) {
+        page.lines.push_back(n);
+    }
+    page.blockFirst = 8;  // the marks move to the copy
+    page.blockLast = 10;
+    page.cursor = 11;  // the line that was current, after the copy
+    editor.expectPage(page);
+
+    session.sendKeys({"DC"});
+    Page deleted = page;
+    deleted.lines.erase(deleted.lines.begin() + 11);
+    editor.expectPage(deleted);
+
+    session.sendKeys({"M-r"});
+    editor.expectPage(page);
+
+    session.sendKeys({"Escape"});
+    session.waitForText(16, 25, "\u2502 Save file? Y/N, ESC to return \u2502");
+    session.sendKeys({"y"});
+    session.waitForText(11, 26, "<N> to create a new file");
+    std::string expected;
+    for (int n : page.lines) {
+        expected += shownLine(n) + "\r\n";
+    }
+    EXPECT_EQ(editor.directory.read("QA/LONG.Q-A"), expected);
+}
+
+// F1 covers the page with the key help until a key; F10 runs the shell on a
+// blank screen until exit. Each time the editor's screen comes back whole,
+// the status row and the cursor on the menu bar included.
+TEST(EditorHelpAndShell, BothGiveTheScreenBackCellForCell) {
+    Editor editor;
+    TmuxSession& session = editor.session;
+    session.sendKeys({"Home", "Down", "Down", "F3", "Down", "F4", "Down"});
+    PaneScreen before = editor.expectPage(Page{originalOrder(), 0, 4, 2, 3});
+    std::string cursor = session.paneFormat("#{cursor_x} #{cursor_y} #{cursor_flag}");
+
+    session.sendKeys({"F1"});
+    PaneScreen help = session.waitForText(5, 30,
+                                          "\u250c\u2500\u2500\u2500\u2500\u2500\u2500"
+                                          "\u2500\u2500\u2500\u2500BLOCK FUNCTION KEYS");
+    EXPECT_TRUE(help.showsAt(11, 10, "\u250c\u2500\u2500SCREEN MOVEMENT KEYS\u2500\u2510"))
+        << help.dump();
+    EXPECT_TRUE(help.showsAt(20, 30, "\u2502 Arrow UP or DN -- Select current line \u2502"))
+        << help.dump();
+    EXPECT_EQ(help.pcAttribute(13, 17), 79);   // "PgUp, PgDn" in white on red
+    EXPECT_EQ(help.pcAttribute(17, 38), 113);  // "Ins -- ..." in blue on grey
+    session.sendKeys({"x"});
+    PaneScreen afterHelp = editor.expectPage(Page{originalOrder(), 0, 4, 2, 3});
+    expectSameScreen(before, afterHelp);
+
+    session.sendKeys({"F10"});
+    PaneScreen shell = session.waitFor(
+        [](const PaneScreen& s) { return s.rowWith("[Type EXIT to return to ZEM]") >= 0; },
+        "the shell's prompt");
+    EXPECT_EQ(shell.rowWith("F1=Help"), -1) << "the shell starts on a blank screen\n"
+                                            << shell.dump();
+    session.sendKeys({"e", "x", "i", "t", "Enter"});
+    PaneScreen afterShell = editor.expectPage(Page{originalOrder(), 0, 4, 2, 3});
+    expectSameScreen(before, afterShell);
+    EXPECT_EQ(session.paneFormat("#{cursor_x} #{cursor_y} #{cursor_flag}"), cursor);
+
+    // The editor goes on as before: the next Down moves the bar.
+    session.sendKeys({"Down"});
+    editor.expectPage(Page{originalOrder(), 0, 5, 2, 3});
+}
