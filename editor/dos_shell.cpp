@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include "editor/help_and_shell.h"
@@ -26,10 +27,18 @@ std::string interpreterName(const Environment& env) {
     return name.empty() ? "/bin/sh" : name;
 }
 
-// The note goes above the usual prompt: PROMPT for interpreters that read it,
-// PS1 for POSIX shells.
-void addReturnNote(Environment& env) {
+// The note goes above the usual prompt: PROMPT for interpreters that read
+// it, PS1 for POSIX shells. Bash takes its prompt from the user's ~/.bashrc,
+// which replaces PS1, so bash is given the note through PROMPT_COMMAND,
+// which it runs before each prompt, instead.
+void addReturnNote(Environment& env, const std::string& interpreter) {
     setVariable(env, "PROMPT", std::string(RETURN_NOTE) + "\r\n" + valueOrEmpty(env, "PROMPT"));
+    if (std::filesystem::path(interpreter).filename() == "bash") {
+        std::string command = std::string("printf '%s\\n' '") + RETURN_NOTE + "'";
+        std::string previous = valueOrEmpty(env, "PROMPT_COMMAND");
+        setVariable(env, "PROMPT_COMMAND", previous.empty() ? command : command + "; " + previous);
+        return;
+    }
     std::string shellPrompt = variableValue(env, "PS1").value_or("$ ");
     setVariable(env, "PS1", std::string(RETURN_NOTE) + "\n" + shellPrompt);
 }
@@ -43,7 +52,7 @@ void runDosShell() {
     if (interpreter.empty()) {
         return;
     }
-    addReturnNote(env);
+    addReturnNote(env, interpreter);
     presentScreen();
     activeTerminal().suspend();
     runProgramAndWait(interpreter, env);

@@ -54,6 +54,7 @@ const char* RECORDING_INTERPRETER =
     "#!/bin/sh\n"
     "printf '%s' \"$PROMPT\" > prompt.out\n"
     "printf '%s' \"$PS1\" > ps1.out\n"
+    "printf '%s' \"$PROMPT_COMMAND\" > prompt_command.out\n"
     "printf '%s' \"$#\" > argc.out\n"
     "printf '%s' \"$ZEM_TEST_MARK\" > mark.out\n"
     "/bin/sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > ignored.out\n";
@@ -260,6 +261,17 @@ TEST_F(DosShell, WithoutPromptsTheNoteStandsAboveAnEmptyPromptAndTheShellDefault
     EXPECT_EQ(output("prompt.out"), "[Type EXIT to return to ZEM]\r\n");
     EXPECT_EQ(output("ps1.out"), "[Type EXIT to return to ZEM]\n$ ");
     EXPECT_EQ(environmentValue("PROMPT"), "(unset)");
+}
+
+TEST_F(DosShell, BashGetsTheNoteBeforeEachPromptWhateverItsStartupFilesDoToPs1) {
+    ScopedVariable namedInterpreter("COMSPEC", writeInterpreter(dir, "bash"));
+    ScopedVariable ownCommand("PROMPT_COMMAND", "history -a");
+    runDosShell();
+    EXPECT_EQ(output("prompt_command.out"),
+              "printf '%s\\n' '[Type EXIT to return to ZEM]'; history -a");
+    EXPECT_EQ(output("ps1.out"), "sysop$ ");
+    EXPECT_EQ(output("prompt.out"), "[Type EXIT to return to ZEM]\r\n$p$g");
+    EXPECT_EQ(environmentValue("PROMPT_COMMAND"), "history -a");
 }
 
 TEST_F(DosShell, NoInterpreterToStartReportsNothingAndKeepsTheScreen) {
