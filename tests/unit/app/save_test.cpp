@@ -203,10 +203,12 @@ TEST_F(SaveScript, NewScriptThatCannotBeCreatedIsReported) {
 
 class SavePrompt : public SaveScript {
   protected:
-    ScriptFiles files = scriptFilesFor("FOO.Q-A");
+    // Made once the script directory is set.
+    ScriptFiles files;
 
     void SetUp() override {
         SaveScript::SetUp();
+        files = scriptFilesFor("FOO.Q-A");
         TempDirectory::write("QA/FOO.Q-A", "ask 40 1\r\n");
         storeOneLine(CMD_QUIT, " ");
         putText("the editor's screen", 20, 30, 11);
