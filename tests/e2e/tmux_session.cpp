@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -240,10 +241,25 @@ std::string PaneScreen::dump() const {
 
 // ---- TmuxSession --------------------------------------------------------
 
+namespace {
+
+// A sanitized program under test is often ended by its terminal going away
+// when the test is over; the leak check at its exit was seen to hang there,
+// its tracer waiting for ever and the program spinning. Leaks are the unit
+// tests' business, so the programs run here skip that check.
+std::string withoutLeakCheck() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    std::string value = options != nullptr && *options != '\0' ? std::string(options) + ":" : "";
+    return value + "detect_leaks=0";
+}
+
+}  // namespace
+
 TmuxSession::TmuxSession(const std::string& command, const SessionOptions& options)
     : socket(uniqueSocketName()) {
-    std::string program = "env TERM=" + shellQuote(options.term) +
-                          " LC_ALL=" + shellQuote(options.locale) + " sh -c " + shellQuote(command);
+    std::string program =
+        "env TERM=" + shellQuote(options.term) + " LC_ALL=" + shellQuote(options.locale) +
+        " ASAN_OPTIONS=" + shellQuote(withoutLeakCheck()) + " sh -c " + shellQuote(command);
     // The options go in before the window exists, so the program sees its
     // full size from the start: no status line takes a row.
     tmux({"start-server",
