@@ -148,7 +148,9 @@ void checkVideoMode() {
     }
 }
 
-void resetVideoModeCheck() { videoModeAccepted = false; }
+void resetVideoModeCheck() {
+    videoModeAccepted = false;
+}
 
 void presentScreen() {
     activeTerminal().present(screenBuffer.data(), cursor);
