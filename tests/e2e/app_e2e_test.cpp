@@ -18,9 +18,7 @@ const std::string ZEMLOR = ZEMLOR_BINARY;
 // exit status goes to a file there when the program ends.
 struct App {
     App() : session((prepare(directory), startCommand()), optionsFor(directory)) {
-        session.waitForText(10, 5, " <Press any key to continue.> ");
-        session.sendKeys({"Space"});
-        waitForMenu();
+        passTitleScreen(session);
     }
 
     static void prepare(const TempDirectory& directory) {
@@ -32,7 +30,7 @@ struct App {
         options.directory = directory.path();
         return options;
     }
-    static std::string startCommand() { return shellQuote(ZEMLOR) + "; echo $? > status"; }
+    static std::string startCommand() { return withExitStatus(shellQuote(ZEMLOR)); }
 
     void waitForMenu() { session.waitForText(11, 26, "<N> to create a new file"); }
     void waitForEditor() { session.waitForText(24, 0, "F1=Help  F2=Simulate  <ESC> to exit"); }
@@ -48,10 +46,7 @@ struct App {
         waitForMenu();
     }
     std::string script(const std::string& name) const { return directory.read("QA/" + name); }
-    int exitStatus() {
-        waitUntil([&] { return directory.exists("status"); }, "the program to end");
-        return std::stoi(directory.read("status"));
-    }
+    int exitStatus() { return waitForExitStatus(directory); }
     int programPid() {
         int shell = session.panePid();
         std::ifstream children("/proc/" + std::to_string(shell) + "/task/" + std::to_string(shell) +

@@ -45,9 +45,7 @@ std::string padded(const std::string& text) {
 // driven up to an empty editor on a new script.
 struct Editor {
     Editor() : session((prepare(directory), shellQuote(ZEMLOR)), optionsFor(directory)) {
-        session.waitForText(10, 5, " <Press any key to continue.> ");
-        session.sendKeys({"Space"});
-        waitForStartMenu();
+        passTitleScreen(session);
     }
 
     static void prepare(const TempDirectory& directory) {

@@ -61,13 +61,8 @@ struct Editor {
     explicit Editor(SessionOptions options = {})
         : session((prepare(directory), options.directory = directory.path(), startCommand()),
                   options) {
-        session.waitForText(10, 5, " <Press any key to continue.> ");
-        session.sendKeys({"Space"});
-        session.waitForText(11, 26, "<N> to create a new file");
-        session.sendKeys({"e"});
-        session.waitForText(3, 4, "LONG.Q-A");
-        session.sendKeys({"Enter"});
-        session.waitForText(24, 0, "F1=Help  F2=Simulate  <ESC> to exit");
+        passTitleScreen(session);
+        openFirstScript(session, "LONG.Q-A");
     }
 
     static void prepare(const TempDirectory& directory) {
@@ -80,7 +75,7 @@ struct Editor {
         directory.write("QA/LONG.Q-A", script);
     }
     static std::string startCommand() {
-        return "env -u COMSPEC SHELL=/bin/sh " + shellQuote(ZEMLOR) + "; echo $? > status";
+        return withExitStatus("env -u COMSPEC SHELL=/bin/sh " + shellQuote(ZEMLOR));
     }
 
     // Waits until the text area shows the page, then checks its colours.

@@ -93,16 +93,10 @@ void expectSameScreen(const PaneScreen& before, const PaneScreen& after) {
 // folder "scripts", opened on one script and waiting in its editor.
 struct Simulator {
     Simulator(const std::string& scriptName, const std::string& script)
-        : session((prepare(directory, scriptName, script),
-                   shellQuote(ZEMLOR) + "; echo $? > status.new; mv status.new status"),
+        : session((prepare(directory, scriptName, script), withExitStatus(shellQuote(ZEMLOR))),
                   optionsFor(directory)) {
-        session.waitForText(10, 5, " <Press any key to continue.> ");
-        session.sendKeys({"Space"});
-        session.waitForText(11, 26, "<N> to create a new file");
-        session.sendKeys({"e"});
-        session.waitForText(3, 4, scriptName);
-        session.sendKeys({"Enter"});
-        waitForEditor();
+        passTitleScreen(session);
+        openFirstScript(session, scriptName);
     }
 
     static void prepare(const TempDirectory& directory, const std::string& scriptName,
@@ -138,8 +132,7 @@ struct Simulator {
         session.sendKeys({"n"});
         session.waitForText(11, 26, "<N> to create a new file");
         session.sendKeys({"Escape"});
-        waitUntil([&] { return directory.exists("status"); }, "the program to end");
-        return std::stoi(directory.read("status"));
+        return waitForExitStatus(directory);
     }
     void type(const std::string& text) {
         for (char c : text) {

@@ -423,3 +423,25 @@ std::string shellQuote(std::string_view text) {
     }
     return quoted + "'";
 }
+
+std::string withExitStatus(const std::string& command) {
+    return command + "; echo $? > status.new; mv status.new status";
+}
+
+int waitForExitStatus(const TempDirectory& directory) {
+    waitUntil([&] { return directory.exists("status"); }, "the program to end");
+    return std::stoi(directory.read("status"));
+}
+
+void passTitleScreen(TmuxSession& session) {
+    session.waitForText(10, 5, " <Press any key to continue.> ");
+    session.sendKeys({"Space"});
+    session.waitForText(11, 26, "<N> to create a new file");
+}
+
+void openFirstScript(TmuxSession& session, const std::string& name) {
+    session.sendKeys({"e"});
+    session.waitForText(3, 4, name);
+    session.sendKeys({"Enter"});
+    session.waitForText(24, 0, "F1=Help  F2=Simulate  <ESC> to exit");
+}

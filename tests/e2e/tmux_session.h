@@ -116,3 +116,16 @@ class TempDirectory {
 
 // A word for sh: the text in single quotes.
 std::string shellQuote(std::string_view text);
+
+// The shell command that runs command, then leaves its exit status in the
+// file "status" of the working directory. The file is written whole before
+// it appears, so a test waiting for it never reads it half made.
+std::string withExitStatus(const std::string& command);
+// Waits for the program started through withExitStatus to end; its status.
+int waitForExitStatus(const TempDirectory& directory);
+
+// Steps every test of the program takes: the title screen passed with a key
+// up to the start menu; and from the start menu, E and Enter on the script
+// that the picker shows first, up to the editor's key line.
+void passTitleScreen(TmuxSession& session);
+void openFirstScript(TmuxSession& session, const std::string& name);
