@@ -79,12 +79,8 @@ int definePulldown(int slot, const char* const* items, const char* hotkeys, int 
     if (bottom + 1 > LAST_ROW || right + 1 > LAST_COL) {
         return refuse("menu won't fit");
     }
-    WindowSlot& menu = windowSlots[slot];
-    menu.top = row;
-    menu.bottom = bottom;
-    menu.left = col;
-    menu.right = right;
-    menu.saveBuffer.assign(static_cast<std::size_t>((bottom - row + 1) * 2 * (right - col + 1)), 0);
-    setMenu(menu, items, hotkeys, count, framed);
+    // The area under a pull-down is a plain window with a buffer of its size.
+    defineWindow(row, col, bottom, right, slot, framed);
+    setMenu(windowSlots[slot], items, hotkeys, count, framed);
     return 1;
 }
