@@ -34,3 +34,22 @@ void showCentredNotice(int top, const std::vector<std::string>& texts, int attr)
     drawBox(top, (SCREEN_COLS - width) / 2, width, rows, attr, BoxFrame::Double);
     readKeyAscii();
 }
+
+std::string shortName(std::string_view name, std::size_t width) {
+    if (name.size() <= width) {
+        return std::string(name);
+    }
+    std::size_t dot = name.rfind('.');
+    std::string_view extension =
+        dot == std::string_view::npos || name.size() - dot > width / 2 ? "" : name.substr(dot);
+    std::size_t start = width - extension.size() - 1;
+    return std::string(name.substr(0, start)) + "~" + std::string(extension);
+}
+
+std::string lineWithName(std::string_view before, std::string_view name, std::string_view after) {
+    constexpr std::size_t SHORTEST_NAME = 12;
+    std::size_t around = before.size() + after.size();
+    std::size_t room = around < NOTICE_TEXT_MAX ? NOTICE_TEXT_MAX - around : 0;
+    return std::string(before) + shortName(name, std::max(room, SHORTEST_NAME)) +
+           std::string(after);
+}

@@ -26,6 +26,17 @@ inline void drawBox(int top, int left, int width, std::initializer_list<std::str
 void showNoticeBox(int top, int left, int width, std::initializer_list<std::string_view> texts,
                    int attr, BoxFrame frame);
 
+// The longest text that a centred notice shows whole.
+constexpr std::size_t NOTICE_TEXT_MAX = 76;
+
+// A file name of at most width characters: a longer one keeps its start and
+// its extension, joined by "~", so that a box still shows the reason around it.
+std::string shortName(std::string_view name, std::size_t width);
+
+// before, the name and after as one text that fits a centred notice, the name
+// shortened as far as that needs (to 12 characters at least).
+std::string lineWithName(std::string_view before, std::string_view name, std::string_view after);
+
 // A double-line box of texts of any length, centred on the screen's width,
 // with a blank on each side of the longest text (cut to the screen's width);
 // waits for a key.

@@ -12,21 +12,37 @@ namespace {
 
 constexpr int ATTR_ERROR = 79;  // bright white on red
 constexpr int ATTR_WAIT = 15;   // bright white on black
+constexpr int CTRL_Z = 26;
 
-// Reads one line without its carriage returns; false at the end of the file.
-// The line feed that ends the line is not kept.
-bool readLine(std::FILE* file, std::string& line) {
-    line.clear();
-    int c = std::fgetc(file);
-    if (c == EOF) {
-        return false;
-    }
-    for (; c != EOF && c != '\n'; c = std::fgetc(file)) {
-        if (c != '\r') {
+// The third line of the file without its line end, or nothing when the file
+// has fewer lines. A Ctrl-Z ends the file, as it ends any DOS text file, and
+// nothing after the third line is read.
+std::string thirdLine(std::FILE* file) {
+    std::string line;
+    int lineFeeds = 0;
+    for (int c = std::fgetc(file); c != EOF && c != CTRL_Z; c = std::fgetc(file)) {
+        if (c == '\n') {
+            if (++lineFeeds == 3) {
+                break;
+            }
+            line.clear();
+        } else {
             line += static_cast<char>(c);
         }
     }
-    return true;
+    return lineFeeds >= 2 ? line : std::string();
+}
+
+// The directory a third line names: carriage returns dropped wherever they
+// stand, the line ended at a NUL byte as a C string would be, cut to what the
+// directory holds, and without the blanks and tabs an editor may leave at its
+// end, which no one can see on the error screen.
+std::string directoryOf(std::string line) {
+    std::erase(line, '\r');
+    line = line.substr(0, line.find('\0'));
+    line = line.substr(0, SCRIPT_DIRECTORY_MAX);
+    line.erase(line.find_last_not_of(" \t") + 1);
+    return line;
 }
 
 [[noreturn]] void showInvalidPath() {
@@ -45,11 +61,11 @@ void readConfiguration() {
         scriptDirectory.clear();
         return;
     }
-    std::string line;
-    bool third = readLine(file, line) && readLine(file, line) && readLine(file, line);
+    std::string line = thirdLine(file);
     std::fclose(file);
-    scriptDirectory = third ? line.substr(0, SCRIPT_DIRECTORY_MAX) : std::string();
-    if (!hostPathExists(scriptDirectory)) {
+    scriptDirectory = directoryOf(line);
+    // Scripts are looked for in it and made in it: a file there is no place for them.
+    if (!hostDirectoryExists(scriptDirectory)) {
         showInvalidPath();
     }
 }

@@ -1,29 +1,86 @@
 #include "app/copy_script.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
-#include "platform/host_files.h"
+#include "app/boxes.h"
+#include "platform/exact_files.h"
 
-int copyScriptFile(std::string_view sourcePath, std::string_view destPath) {
-    std::FILE* source = openHostFile(sourcePath, "rb");
-    if (source == nullptr) {
-        return 0;
-    }
-    std::FILE* dest = openHostFile(destPath, "wb");
-    if (dest == nullptr) {
-        std::fclose(source);
-        return 0;
-    }
-    // A copy that did not reach the disk whole is no copy: a full disk must
-    // not be reported as success.
-    bool complete = true;
+namespace {
+
+constexpr mode_t NEW_FILE_MODE = 0666;
+
+CopyResult failedBecause(std::string_view what, std::string_view name, int reason,
+                         std::string kept) {
+    std::string why = std::string(": ") + std::strerror(reason != 0 ? reason : EIO);
+    return {false, lineWithName(what, name, why), std::move(kept)};
+}
+
+// Copies every byte; the errno of the first failure is left in reason, and
+// readFailed tells whether it was the source's.
+bool copyBytes(std::FILE* source, std::FILE* dest, int& reason, bool& readFailed) {
     char block[8192];
-    std::size_t got;
-    while (complete && (got = std::fread(block, 1, sizeof block, source)) > 0) {
-        complete = std::fwrite(block, 1, got, dest) == got;
+    for (;;) {
+        std::size_t got = std::fread(block, 1, sizeof block, source);
+        if (got == 0) {
+            readFailed = std::ferror(source) != 0;
+            reason = errno;
+            return !readFailed;
+        }
+        errno = 0;
+        if (std::fwrite(block, 1, got, dest) != got) {
+            reason = errno;
+            return false;
+        }
     }
-    complete = complete && !std::ferror(source);
+}
+
+}  // namespace
+
+CopyResult copyScriptFile(const std::string& sourceHost, const std::string& destHost) {
+    std::string_view sourceName = nameOf(sourceHost);
+    std::string_view destName = nameOf(destHost);
+    FileStamp existing = stampFile(destHost);
+    std::string kept = existing.kind == FileKind::Missing
+                           ? std::string("Nothing was written.")
+                           : lineWithName("", destName, " on the disk is as it was.");
+    if (existing.kind == FileKind::Other) {
+        return {false, lineWithName("", destName, " is not a script file: it was left alone."),
+                "Nothing was written."};
+    }
+    std::FILE* source = openRegularForReading(sourceHost);
+    if (source == nullptr) {
+        return failedBecause("Unable to open ", sourceName, errno, kept);
+    }
+    std::string tempPath;
+    std::FILE* dest = createTempBeside(destHost, NEW_FILE_MODE, tempPath);
+    if (dest == nullptr) {
+        int reason = errno;
+        std::fclose(source);
+        return failedBecause("Unable to create a file beside ", destName, reason, kept);
+    }
+    int reason = 0;
+    bool readFailed = false;
+    bool complete = (existing.kind != FileKind::Regular || setFileMode(dest, existing.mode)) &&
+                    copyBytes(source, dest, reason, readFailed);
     std::fclose(source);
-    complete = std::fclose(dest) == 0 && complete;
-    return complete ? 1 : 0;
+    if (!complete) {
+        closeSynced(dest);
+    } else if (!closeSynced(dest)) {
+        complete = false;
+        reason = errno;
+    }
+    if (!complete) {
+        removeFile(tempPath);
+        return readFailed ? failedBecause("Unable to read ", sourceName, reason, kept)
+                          : failedBecause("Unable to write the copy ", destName, reason, kept);
+    }
+    if (!renameFile(tempPath, destHost)) {
+        reason = errno;
+        removeFile(tempPath);
+        return failedBecause("Unable to give the copy the name ", destName, reason, kept);
+    }
+    return {true, "", ""};
 }

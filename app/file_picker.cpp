@@ -1,6 +1,8 @@
 #include "app/file_picker.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/bios_keys.h"
@@ -14,6 +16,7 @@ constexpr std::size_t LABEL_WIDTH = 12;  // an 8.3 name
 constexpr int COLUMN_STEP = 15;
 constexpr int FRAME_WIDTH = 74;
 constexpr int TITLE_OFFSET = 10;
+constexpr std::size_t SHOWN_AT_MOST = PICK_MAX_FILES;
 constexpr char TITLE[] = " Hilight the Filename you want to select and hit ENTER ";
 
 // Byte by byte, with only the letters a to z folded to upper case.
@@ -24,6 +27,21 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return static_cast<unsigned char>(folded(x)) < static_cast<unsigned char>(folded(y));
     });
+}
+
+// Names that differ only in case keep one order too, whatever order the
+// directory holds them in.
+bool inListOrder(const std::string& a, const std::string& b) {
+    return lessIgnoringCase(a, b) || (!lessIgnoringCase(b, a) && a < b);
+}
+
+// Every matching name, sorted, so that the names beyond the grid's hundred
+// are always the same ones: the last in the order the user sees.
+std::vector<std::string> sortedScriptNames(std::string_view pattern) {
+    std::vector<std::string> names =
+        findHostFiles(pattern, std::numeric_limits<std::size_t>::max());
+    std::sort(names.begin(), names.end(), inListOrder);
+    return names;
 }
 
 void drawFrame(int top, int left, int rows, int attr) {
@@ -113,14 +131,20 @@ GridPosition moveHighlight(GridPosition at, int scanCode, int rows, int lastColu
 
 int pickScriptFile(std::string_view pattern, std::string& chosenName, int top, int left,
                    int textAttr, int highlightAttr, int frameAttr) {
-    std::vector<std::string> names = findHostFiles(pattern, PICK_MAX_FILES);
+    std::vector<std::string> names = sortedScriptNames(pattern);
     if (names.empty()) {
         return PICK_NO_FILES;
     }
-    std::stable_sort(names.begin(), names.end(), lessIgnoringCase);
+    std::size_t found = names.size();
+    names.resize(std::min(found, SHOWN_AT_MOST));
     NameGrid grid(std::move(names), top, left);
     drawFrame(top, left, grid.rows(), frameAttr);
     putText(TITLE, top, left + TITLE_OFFSET, textAttr);
+    if (found > SHOWN_AT_MOST) {
+        std::string note = " " + std::to_string(PICK_MAX_FILES) + " of " + std::to_string(found) +
+                           " scripts shown ";
+        putText(note.c_str(), top + grid.rows() + 1, left + TITLE_OFFSET, textAttr);
+    }
     grid.drawAll(textAttr);
     GridPosition at;
     grid.draw(at, highlightAttr);

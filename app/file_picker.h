@@ -14,7 +14,8 @@ constexpr int PICK_MAX_FILES = 100;
 constexpr int PICK_COLUMNS = 5;
 
 // Lists the ordinary files matching pattern ("DIR\*.q-a", the extension in
-// any case), the first 100 the directory gives, and lets the user choose one.
+// any case), the first 100 in sorted order, and lets the user choose one;
+// with more, a note over the bottom border says so (" 100 of 150 scripts shown ").
 // chosenName receives the whole chosen name and is written only then. Nothing
 // is drawn when no file matches; after ESC the box stays on the screen.
 int pickScriptFile(std::string_view pattern, std::string& chosenName, int top, int left,

@@ -12,6 +12,7 @@
 #include "app/save_prompt.h"
 #include "app/script_files.h"
 #include "app/start_menu.h"
+#include "app/start_menu_actions.h"
 #include "commands/dialog_table.h"
 #include "editor/editing_loop.h"
 #include "editor/editor_hooks.h"
@@ -19,7 +20,7 @@
 #include "editor/editor_view.h"
 #include "menu/menu.h"
 #include "menu/program_menus.h"
-#include "platform/host_files.h"
+#include "platform/exact_files.h"
 #include "platform/signals.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
@@ -37,9 +38,10 @@ bool writeStore(std::FILE* file) {
     return writeScript(file);
 }
 
-// Run by the key wait before the program ends on a hangup or SIGTERM.
-void rescueOnHangup() {
-    rescueOpenScript(writeStore);
+// Run by the key wait before the program ends on a hangup, SIGTERM or the
+// like; what it returns is told once the terminal is given back.
+std::string rescueOnHangup() {
+    return rescueNotice(rescueOpenScript(writeStore));
 }
 
 void startUp() {
@@ -67,7 +69,8 @@ void startNewScript() {
 ScriptFit loadScript(const ScriptFiles& files) {
     drawBox(15, 26, 28, {" Loading and Parsing File "}, ATTR_BOX, BoxFrame::Single);
     ScriptFit fit;
-    lineStore.count = static_cast<std::int16_t>(readScript(files.fileName, fit));
+    lineStore.count =
+        static_cast<std::int16_t>(readScriptFrom(files.hostScript, files.fileName, fit));
     handleEditorKey(SCAN_END);
     return fit;
 }
@@ -76,6 +79,22 @@ void drawKeyLine() {
     putRepeated(' ', 80, 24, 0, ATTR_BLUE_ROW);
     putText("F1=Help  F2=Simulate  <ESC> to exit", 24, 0, ATTR_BLUE_ROW);
     putText("Last variable# used was: 0", 24, 50, ATTR_BLUE_ROW);
+}
+
+// The start menu until it gives a name whose place can hold a script; the
+// script's file is resolved here, once, for the whole editing run.
+ScriptFiles chooseScript() {
+    for (;;) {
+        std::string fileName;
+        runStartMenu(fileName);
+        ScriptFiles files = scriptFilesFor(fileName);
+        if (files.loaded.kind != FileKind::Other) {
+            return files;
+        }
+        showNotAScriptBox(fileName);  // it changed since the menu looked
+        clearScreen();
+        drawRunFrame();
+    }
 }
 
 // The editor and the save question, until the script is saved or discarded.
@@ -104,18 +123,16 @@ void runEditingRun() {
     drawRunFrame();
     resetEditorForNewScript();
     lineStore.count = 0;
-    std::string fileName;
-    runStartMenu(fileName);
-    ScriptFiles files = scriptFilesFor(fileName);
+    ScriptFiles files = chooseScript();
     std::optional<ScriptFit> fit;
-    if (hostPathExists(files.scriptPath)) {
+    if (files.loaded.kind == FileKind::Regular) {
         fit = loadScript(files);
     } else {
         startNewScript();
     }
     drawKeyLine();
     drawLine(editorState.cursorLine, ATTR_CURRENT_LINE);
-    noteScriptOpen(files.scriptPath);
+    noteScriptOpen(files.hostScript);
     if (fit && !fit->complete()) {
         showIncompleteLoad(files.fileName, lineStore.count, *fit);
     }

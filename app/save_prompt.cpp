@@ -13,8 +13,39 @@ void drawQuestion() {
 }
 
 void showFailure(const SaveResult& result) {
+    // The question's box comes back whole, without the "Saving" mark.
+    drawQuestion();
     showCentredNotice(7, {result.problem, result.kept, "Press any key to return to the question."},
                       ATTR_BOX);
+}
+
+// Asked when someone else changed the script's file since it was loaded: a
+// save would make that version the backup. Only Y or y goes on.
+bool saveOverChangedFile(const ScriptFiles& files) {
+    std::string question = " " +
+                           lineWithName("", files.fileName,
+                                        " was changed on disk since it was loaded. Save anyway? "
+                                        "Y/N") +
+                           " ";
+    int width = static_cast<int>(question.size()) + 2;
+    drawBox(15, (SCREEN_COLS - width) / 2, width, {question}, ATTR_BOX, BoxFrame::Single);
+    int key = readKeyAscii();
+    return key == 'y' || key == 'Y';
+}
+
+// Saves, unless the user thinks better of it; false when the script was not
+// saved, after the user was told why.
+bool saveAfterChecks(const ScriptFiles& files, ScriptWriter write) {
+    if (changedOnDisk(files) && !saveOverChangedFile(files)) {
+        return false;
+    }
+    restoreWindow(SLOT_FULL_SCREEN);
+    drawQuestion();
+    SaveResult result = saveScript(files, write);
+    if (!result.saved) {
+        showFailure(result);
+    }
+    return result.saved;
 }
 
 }  // namespace
@@ -24,13 +55,9 @@ SavePromptOutcome runSavePrompt(const ScriptFiles& files, ScriptWriter write) {
         saveWindow(SLOT_FULL_SCREEN);
         drawQuestion();
         int key = readKeyAscii();
-        if (key == 'y') {
-            SaveResult result = saveScript(files, write);
-            if (!result.saved) {
-                showFailure(result);
-                restoreWindow(SLOT_FULL_SCREEN);
-                continue;
-            }
+        if (key == 'y' && !saveAfterChecks(files, write)) {
+            restoreWindow(SLOT_FULL_SCREEN);
+            continue;
         }
         restoreWindow(SLOT_FULL_SCREEN);
         if (key == 'y') {

@@ -1,5 +1,6 @@
 #include "app/script_files.h"
 
+#include "platform/host_files.h"
 #include "script/script_directory.h"
 
 std::string backupNameOf(std::string_view fileName) {
@@ -8,11 +9,34 @@ std::string backupNameOf(std::string_view fileName) {
 }
 
 ScriptFiles scriptFilesFor(std::string_view fileName) {
-    std::string backupName = backupNameOf(fileName);
-    return {std::string(fileName), backupName, scriptPath(fileName), scriptPath(backupName)};
+    ScriptFiles files;
+    files.fileName = fileName;
+    files.backupName = backupNameOf(fileName);
+    files.scriptPath = scriptPath(fileName);
+    files.backupPath = scriptPath(files.backupName);
+    files.hostScript = hostPath(files.scriptPath);
+    files.loaded = stampFile(files.hostScript);
+    return files;
+}
+
+std::string backupHostPath(const ScriptFiles& files) {
+    std::string folder(folderOf(files.hostScript));
+    std::string scriptName(nameOf(files.hostScript));
+    std::string backup = backupNameOf(scriptName);
+    std::vector<std::string> twins = caseTwinsOf(files.hostScript);
+    if (twins.empty()) {
+        return caseMatchOf(folder + backup);
+    }
+    for (const std::string& twin : twins) {
+        if (backupNameOf(twin) == backup) {
+            return folder + scriptName + ".bak";
+        }
+    }
+    return folder + backup;
 }
 
 bool isPlainFileName(std::string_view typed) {
-    return typed.find_first_of("\\/*?") == std::string_view::npos &&
+    // A name that starts with a dot makes a hidden file, which the picker never lists.
+    return !typed.starts_with('.') && typed.find_first_of("\\/*?") == std::string_view::npos &&
            typed.find("..") == std::string_view::npos;
 }

@@ -3,66 +3,111 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/host_files.h"
+#include "app/boxes.h"
 #include "screen/screen.h"
 
 namespace {
 
 constexpr int ATTR_SAVING = 79;  // bright white on red
+constexpr mode_t NEW_FILE_MODE = 0666;
 
-SaveResult failed(const std::string& what, int reason, std::string kept) {
-    return {false, what + ": " + std::strerror(reason != 0 ? reason : EIO), std::move(kept)};
+std::string reasonText(int reason) {
+    return std::strerror(reason != 0 ? reason : EIO);
 }
 
-// Writes the new file beside the script and closes it once its data is on the
-// disk. On failure the file is removed again and the reason is given.
-SaveResult writeNewFile(const ScriptFiles& files, ScriptWriter write, std::string& tempPath,
-                        const std::string& kept) {
-    std::FILE* file = createHostFileBeside(files.scriptPath, tempPath);
+SaveResult failed(std::string problem, std::string kept) {
+    return {false, std::move(problem), std::move(kept)};
+}
+
+SaveResult failedBecause(std::string_view what, std::string_view name, int reason,
+                         std::string kept) {
+    return failed(lineWithName(what, name, ": " + reasonText(reason)), std::move(kept));
+}
+
+// Writes the new file beside the script, with the script's permission bits,
+// and closes it once its data is on the disk. On failure the file is removed
+// again and the reason is given.
+SaveResult writeNewFile(const ScriptFiles& files, const FileStamp& now, ScriptWriter write,
+                        std::string& tempPath, const std::string& kept) {
+    bool hadScript = now.kind == FileKind::Regular;
+    std::FILE* file = createTempBeside(files.hostScript, NEW_FILE_MODE, tempPath);
     if (file == nullptr) {
-        return failed("Unable to create a file beside " + files.fileName, errno, kept);
+        return failedBecause("Unable to create a file beside ", files.fileName, errno, kept);
     }
     putText("Saving", 17, 37, ATTR_SAVING);
     errno = 0;
-    bool written = write(file);
+    bool written = (!hadScript || setFileMode(file, now.mode)) && write(file);
     int writeReason = errno;
-    bool closed = closeHostFileSynced(file);
+    bool closed = closeSynced(file);
     int closeReason = errno;
     if (written && closed) {
         return {true, "", ""};
     }
-    removeHostFile(tempPath);
+    removeFile(tempPath);
     int reason = !written && writeReason != 0 ? writeReason : closeReason;
-    return failed("Unable to write " + files.fileName, reason, kept);
+    return failedBecause("Unable to write ", files.fileName, reason, kept);
+}
+
+// Why the script's place on the disk cannot take the new version, or
+// nothing when it can.
+std::optional<SaveResult> refusal(const ScriptFiles& files, const FileStamp& now,
+                                  const std::string& untouched) {
+    if (now.kind == FileKind::Other) {
+        return failed(lineWithName("", files.fileName, " is not a script file: it was left alone."),
+                      "Nothing was written.");
+    }
+    if (now.kind == FileKind::Regular && !mayWriteFile(files.hostScript)) {
+        return failed(lineWithName("", files.fileName, " is read-only, so it was not replaced."),
+                      untouched);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
+bool changedOnDisk(const ScriptFiles& files) {
+    FileStamp now = stampFile(files.hostScript);
+    // A script that has gone from the disk loses nothing when it is written
+    // again; one that came or changed would be replaced unseen.
+    return now.kind != FileKind::Missing && !now.sameFileAndContent(files.loaded);
+}
+
 SaveResult saveScript(const ScriptFiles& files, ScriptWriter write) {
-    bool hadScript = hostPathExists(files.scriptPath);
-    // The name the script has on the disk now, whatever letter case was
-    // typed in the start menu: the saved script keeps it.
-    std::string target = hostPath(files.scriptPath);
-    std::string untouched =
-        hadScript ? files.fileName + " on the disk is as it was." : "Nothing was written.";
+    FileStamp now = stampFile(files.hostScript);
+    bool hadScript = now.kind == FileKind::Regular;
+    std::string untouched = hadScript
+                                ? lineWithName("", files.fileName, " on the disk is as it was.")
+                                : std::string("Nothing was written.");
+    if (std::optional<SaveResult> refused = refusal(files, now, untouched)) {
+        return *refused;
+    }
     std::string tempPath;
-    SaveResult result = writeNewFile(files, write, tempPath, untouched);
+    SaveResult result = writeNewFile(files, now, write, tempPath, untouched);
     if (!result.saved) {
         return result;
     }
     // An old backup is replaced only by a newer version of the script; when
     // there is no script file, the backup may be the only version left.
-    if (hadScript && !renameHostFile(files.scriptPath, files.backupPath)) {
-        int reason = errno;
-        removeHostFile(tempPath);
-        return failed("Unable to make the backup " + files.backupName, reason, untouched);
+    std::string backup = backupHostPath(files);
+    std::string backupName(nameOf(backup));
+    if (hadScript && stampFile(backup).kind == FileKind::Other) {
+        removeFile(tempPath);
+        return failed(lineWithName("Unable to make the backup ", backupName, ": not a file."),
+                      untouched);
     }
-    if (!renameHostFile(tempPath, target)) {
+    if (hadScript && !renameFile(files.hostScript, backup)) {
         int reason = errno;
-        removeHostFile(tempPath);
-        return failed("Unable to give the new file the name " + files.fileName, reason,
-                      hadScript ? "The previous version is kept as " + files.backupName + "."
-                                : "Nothing was written.");
+        removeFile(tempPath);
+        return failedBecause("Unable to make the backup ", backupName, reason, untouched);
     }
+    if (!renameFile(tempPath, files.hostScript)) {
+        int reason = errno;
+        removeFile(tempPath);
+        return failedBecause("Unable to give the new file the name ", files.fileName, reason,
+                             hadScript
+                                 ? lineWithName("The previous version is kept as ", backupName, ".")
+                                 : std::string("Nothing was written."));
+    }
+    removeStaleTempsBeside(files.hostScript);
     return result;
 }

@@ -3,7 +3,9 @@
 // file beside the script and made to reach the disk; only then does the old
 // script become the backup and the new file take the script's name. When any
 // step fails, nothing but the new file is touched, and it is removed again.
+// Every step works on the script's file as it was resolved when chosen.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/script_files.h"
@@ -17,7 +19,15 @@ struct SaveResult {
     std::string kept;     // where the previous version is, when not saved
 };
 
-// Saves the store under files.scriptPath, keeping the previous version (if
-// any) under files.backupPath. Shows "Saving" at row 17, column 37 once the
-// new file exists.
+// Saves the store as the script's file, keeping the previous version (if
+// any) as its backup (backupHostPath) and its permission bits. Shows
+// "Saving" at row 17, column 37 once the new file exists. Refused, with
+// nothing touched, when the script's place holds a folder, pipe, device or
+// socket, or a file the user may not write. Hidden files that killed saves
+// of the same script left behind are removed after a successful save.
 SaveResult saveScript(const ScriptFiles& files, ScriptWriter write);
+
+// True when the script's file was made, replaced or changed by someone else
+// since the script was chosen, so that a save would replace what the user
+// has not seen.
+bool changedOnDisk(const ScriptFiles& files);

@@ -1,10 +1,14 @@
 #include "app/start_menu.h"
 
+#include <algorithm>
+
 #include "app/banners.h"
 #include "app/boxes.h"
 #include "app/file_picker.h"
 #include "app/script_files.h"
 #include "app/start_menu_actions.h"
+#include "platform/exact_files.h"
+#include "platform/host_files.h"
 #include "screen/screen.h"
 #include "script/script_directory.h"
 
@@ -66,9 +70,25 @@ bool refuseUnsafeName(std::string_view typed) {
         return false;
     }
     blankRow24();
-    putText("A name may not hold \\ / * ? or .. : nothing was made. Press any key.", 24, 3,
+    putText("No name may start with . or hold \\ / * ? or .. : nothing made. Press any key.", 24, 3,
             ATTR_ASK);
     readKeyAscii();
+    return true;
+}
+
+void showNotAScriptBox(std::string_view fileName) {
+    std::string text =
+        " " + lineWithName("", fileName, " is not a script file. Press any key.") + " ";
+    int width = static_cast<int>(text.size()) + 2;
+    showNoticeBox(7, std::min(15, SCREEN_COLS - width), width, {text}, ATTR_NOTICE,
+                  BoxFrame::Double);
+}
+
+bool refuseNonScript(std::string_view fileName) {
+    if (stampFile(hostPath(scriptPath(fileName))).kind != FileKind::Other) {
+        return false;
+    }
+    showNotAScriptBox(fileName);
     return true;
 }
 

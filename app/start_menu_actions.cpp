@@ -26,7 +26,11 @@ MenuOutcome newScriptAction(std::string& fileName) {
         return MenuOutcome::BackToMenu;
     }
     // Whether such a script exists already is for the main flow to find.
-    fileName = std::string(name) + ".q-a";
+    std::string chosen = std::string(name) + ".q-a";
+    if (refuseNonScript(chosen)) {
+        return MenuOutcome::BackToMenu;
+    }
+    fileName = chosen;
     return MenuOutcome::Chosen;
 }
 
@@ -39,6 +43,9 @@ MenuOutcome editScriptAction(std::string_view pattern, std::string& fileName) {
             clearMenuArea();
             return MenuOutcome::BackToMenu;
         case PICK_CHOSEN:
+            if (refuseNonScript(chosen)) {
+                return MenuOutcome::BackToMenu;  // it changed since it was listed
+            }
             fileName = chosen;
             return MenuOutcome::Chosen;
         default:
@@ -56,7 +63,8 @@ MenuOutcome setPathAction() {
         if (path[0] == '\0') {
             return MenuOutcome::BackToMenu;
         }
-        if (hostPathExists(path)) {
+        // Scripts are listed and made in it: only a directory will do.
+        if (hostDirectoryExists(path)) {
             // For this program run only; the configuration file stays as it is.
             scriptDirectory = path;
             return MenuOutcome::BackToMenu;

@@ -34,3 +34,9 @@ void showNoFilesBox();
 // A typed name that could leave the script directory: said on row 24, with
 // a wait for a key. True when the name was refused.
 bool refuseUnsafeName(std::string_view typed);
+// The box that refuses a name whose place holds no script file; waits for a key.
+void showNotAScriptBox(std::string_view fileName);
+// A chosen name whose place in the script directory holds a folder, pipe,
+// device or socket, which is never opened, written or renamed as a script:
+// said in a box, with a wait for a key. True when the name was refused.
+bool refuseNonScript(std::string_view fileName);

@@ -4,6 +4,7 @@
 #include "app/copy_script.h"
 #include "app/file_picker.h"
 #include "app/start_menu_actions.h"
+#include "platform/exact_files.h"
 #include "platform/host_files.h"
 #include "screen/fields.h"
 #include "screen/screen.h"
@@ -36,11 +37,8 @@ bool allowOverwrite() {
     }
 }
 
-void showCopyFailedBox() {
-    showNoticeBox(7, 15, 46,
-                  {" Unable to open source or destination file. ",
-                   "         Press any key to continue.         "},
-                  ATTR_NOTICE, BoxFrame::Double);
+void showCopyFailedBox(const CopyResult& result) {
+    showCentredNotice(7, {result.problem, result.kept, "Press any key to continue."}, ATTR_NOTICE);
 }
 
 // Copying a file onto itself would empty it before reading it.
@@ -78,18 +76,27 @@ MenuOutcome copyScriptAction(std::string_view pattern, std::string& fileName) {
         return MenuOutcome::BackToMenu;
     }
     std::string copyName = std::string(name) + ".q-a";
-    std::string sourcePath = scriptPath(source);
-    std::string destPath = scriptPath(copyName);
-    if (sameHostFile(sourcePath, destPath)) {
+    // Each path is resolved once; the checks and the copy work on these files.
+    std::string sourceHost = hostPath(scriptPath(source));
+    std::string destHost = hostPath(scriptPath(copyName));
+    FileStamp sourceStamp = stampFile(sourceHost);
+    FileStamp destStamp = stampFile(destHost);
+    if (destStamp.kind == FileKind::Regular && destStamp.device == sourceStamp.device &&
+        destStamp.inode == sourceStamp.inode) {
         showSameFileBox();
         return MenuOutcome::BackToMenu;
     }
-    if (hostPathExists(destPath) && !allowOverwrite()) {
+    if (destStamp.kind == FileKind::Other) {
+        showNotAScriptBox(copyName);
+        return MenuOutcome::BackToMenu;
+    }
+    if (destStamp.kind != FileKind::Missing && !allowOverwrite()) {
         blankRow24();
         return abortCopy();
     }
-    if (copyScriptFile(sourcePath, destPath) == 0) {
-        showCopyFailedBox();
+    CopyResult copy = copyScriptFile(sourceHost, destHost);
+    if (!copy.copied) {
+        showCopyFailedBox(copy);
         blankRow24();
         return MenuOutcome::BackToMenu;
     }

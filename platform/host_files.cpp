@@ -9,20 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 
-namespace {
+#include "platform/exact_files.h"
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
+namespace {
 
 bool exists(const std::string& path) {
     struct stat info;
@@ -32,23 +21,7 @@ bool exists(const std::string& path) {
 // The entry of dir whose name equals name without regard to case, or name
 // itself when it exists as written or nothing matches.
 std::string matchEntry(const std::string& dir, const std::string& name) {
-    std::string exact = dir.empty() ? name : dir + "/" + name;
-    if (name == "." || name == ".." || exists(exact)) {
-        return name;
-    }
-    DIR* stream = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (stream == nullptr) {
-        return name;
-    }
-    std::string found = name;
-    while (dirent* entry = ::readdir(stream)) {
-        if (sameIgnoringCase(entry->d_name, name)) {
-            found = entry->d_name;
-            break;
-        }
-    }
-    ::closedir(stream);
-    return found;
+    return std::string(nameOf(caseMatchOf(dir.empty() ? name : dir + "/" + name)));
 }
 
 std::string_view withoutDrive(std::string_view path) {
@@ -106,7 +79,35 @@ bool hostPathExists(std::string_view dosPath) {
 }
 
 std::FILE* openHostFile(std::string_view dosPath, const char* mode) {
-    return std::fopen(hostPath(dosPath).c_str(), mode);
+    std::string_view wanted(mode);
+    bool reads = wanted.find('r') != std::string_view::npos;
+    bool both = wanted.find('+') != std::string_view::npos;
+    int flags = both ? O_RDWR : reads ? O_RDONLY : O_WRONLY;
+    if (!reads) {
+        flags |= O_CREAT | (wanted.find('a') != std::string_view::npos ? O_APPEND : O_TRUNC);
+    }
+    if (wanted.find('x') != std::string_view::npos) {
+        flags |= O_EXCL;
+    }
+    // O_NONBLOCK: opening a named pipe must not wait for its other end.
+    int fd = ::open(hostPath(dosPath).c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::string streamMode;
+    for (char c : wanted) {
+        if (c != 'x') {
+            streamMode += c;
+        }
+    }
+    std::FILE* file = ::fdopen(fd, streamMode.c_str());
+    if (file == nullptr) {
+        int reason = errno;
+        ::close(fd);
+        errno = reason;
+    }
+    return file;
 }
 
 bool removeHostFile(std::string_view dosPath) {
@@ -144,51 +145,14 @@ std::vector<std::string> findHostFiles(std::string_view dosPattern, std::size_t 
     return names;
 }
 
-std::FILE* createHostFileBeside(std::string_view dosPath, std::string& tempDosPath) {
-    std::size_t cut = dosPath.find_last_of("\\/");
-    std::string_view folder = cut == std::string_view::npos ? "" : dosPath.substr(0, cut + 1);
-    std::string_view name = cut == std::string_view::npos ? dosPath : dosPath.substr(cut + 1);
-    std::string stem =
-        std::string(folder) + "." + std::string(name) + "." + std::to_string(::getpid()) + ".";
-    // O_EXCL never takes over a file that is there already; a name in use
-    // only moves on to the next number.
-    for (int n = 0; n < 1000; ++n) {
-        std::string candidate = stem + std::to_string(n);
-        int fd = ::open(hostPath(candidate).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            std::FILE* file = ::fdopen(fd, "wb");
-            if (file == nullptr) {
-                int reason = errno;
-                ::close(fd);
-                ::unlink(hostPath(candidate).c_str());
-                errno = reason;
-                return nullptr;
-            }
-            tempDosPath = candidate;
-            return file;
-        }
-        if (errno != EEXIST) {
-            return nullptr;
-        }
-    }
-    return nullptr;
-}
-
 bool closeHostFileSynced(std::FILE* file) {
-    bool ok = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    int reason = errno;
-    bool closed = std::fclose(file) == 0;
-    if (ok && !closed) {
-        return false;  // errno is fclose's
-    }
-    errno = reason;
-    return ok;
+    return closeSynced(file);
 }
 
-bool sameHostFile(std::string_view dosPathA, std::string_view dosPathB) {
-    struct stat a;
-    struct stat b;
-    return ::stat(hostPath(dosPathA).c_str(), &a) == 0 &&
-           ::stat(hostPath(dosPathB).c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
+bool hostDirectoryExists(std::string_view dosPath) {
+    if (withoutDrive(dosPath).empty()) {
+        return false;
+    }
+    struct stat info;
+    return ::stat(hostPath(dosPath).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }

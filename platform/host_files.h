@@ -20,6 +20,8 @@ std::string hostPath(std::string_view dosPath);
 // True when a file or a directory exists under the path. An empty path names nothing.
 bool hostPathExists(std::string_view dosPath);
 
+// Opens like fopen (modes "r", "w", "a", "+", "b" and "x"), but never waits:
+// a named pipe without its other end gives an error or an empty file.
 std::FILE* openHostFile(std::string_view dosPath, const char* mode);
 bool removeHostFile(std::string_view dosPath);
 bool renameHostFile(std::string_view fromDosPath, std::string_view toDosPath);
@@ -29,17 +31,11 @@ bool renameHostFile(std::string_view fromDosPath, std::string_view toDosPath);
 // gives them, at most limit of them.
 std::vector<std::string> findHostFiles(std::string_view dosPattern, std::size_t limit);
 
-// A new, empty file beside the file of dosPath, under a hidden name of its own
-// (".NAME.<process>.<n>"), open for writing; it gets the permissions any new
-// file gets. Its DOS path goes to tempDosPath. Null, with errno telling why,
-// when no such file can be created.
-std::FILE* createHostFileBeside(std::string_view dosPath, std::string& tempDosPath);
-
 // Writes what is buffered, then makes the file's data reach the disk, then
 // closes the file. False, with errno telling why, when any step fails; the
 // file is closed in every case.
 bool closeHostFileSynced(std::FILE* file);
 
-// True when both paths name one existing file: the same name in another
-// letter case, or another link to the same file.
-bool sameHostFile(std::string_view dosPathA, std::string_view dosPathB);
+// True when a directory (or a link to one) exists under the path. An empty
+// path names nothing.
+bool hostDirectoryExists(std::string_view dosPath);

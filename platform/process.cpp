@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -7,6 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+
+#include "platform/signals.h"
 
 extern char** environ;
 
@@ -62,21 +66,72 @@ void takeTerminalForeground() {
     ::sigaction(SIGTTOU, &previous, nullptr);
 }
 
-// Ctrl-Z stops a program that has no job control of its own, and no shell
-// would be left to continue it: the terminal would hang. So a stopped child
-// is sent on at once.
-void waitUntilEnded(pid_t child) {
+// How often the wait looks at the child between wake-ups by a signal.
+constexpr int CHILD_CHECK_MS = 50;
+// How long a child that was hung up is given to end before the program goes
+// on without it.
+constexpr auto HANGUP_GRACE = std::chrono::seconds(1);
+
+// Sleeps up to ms, or until a signal wants the program's attention.
+void sleepUnlessSignalled(int ms) {
+    pollfd wake{signalWakeFd(), POLLIN, 0};  // a negative fd is not watched
+    if (::poll(&wake, 1, ms) > 0) {
+        drainSignalWake();  // the signals' own flags stay for the key wait
+    }
+}
+
+// True when the child has ended (and is reaped), or cannot be waited for.
+bool childEnded(pid_t child) {
     int status = 0;
-    while (true) {
-        pid_t result = ::waitpid(child, &status, WUNTRACED);
-        if (result < 0 && errno == EINTR) {
-            continue;
+    pid_t result = ::waitpid(child, &status, WUNTRACED | WNOHANG);
+    if (result == child && WIFSTOPPED(status)) {
+        // Ctrl-Z stops a program that has no job control of its own, and no
+        // shell would be left to continue it: the terminal would hang. So a
+        // stopped child is sent on at once.
+        ::kill(child, SIGCONT);
+        return false;
+    }
+    return result == child || (result < 0 && errno != EINTR);
+}
+
+// Waits until the child ends. False when the program is asked to end first:
+// the child is still running then.
+bool waitUntilEnded(pid_t child) {
+    while (!childEnded(child)) {
+        if (hangupRequested()) {
+            return false;
         }
-        if (result == child && WIFSTOPPED(status)) {
-            ::kill(child, SIGCONT);
-            continue;
-        }
-        return;
+        sleepUnlessSignalled(CHILD_CHECK_MS);
+    }
+    return true;
+}
+
+// Sends the signal to the child and to the process groups it may have made:
+// its own (a shell with job control puts itself in one) and the terminal's
+// foreground group, where such a shell runs its jobs. This program's own
+// group is never signalled.
+void signalChildAndGroups(pid_t child, int signal) {
+    ::kill(child, signal);
+    pid_t own = ::getpgrp();
+    pid_t childGroup = ::getpgid(child);
+    pid_t foreground = ::isatty(STDIN_FILENO) ? ::tcgetpgrp(STDIN_FILENO) : -1;
+    if (childGroup > 0 && childGroup != own) {
+        ::killpg(childGroup, signal);
+    }
+    if (foreground > 0 && foreground != own && foreground != childGroup) {
+        ::killpg(foreground, signal);
+    }
+}
+
+// Hangs the child up as a terminal that went away would (SIGCONT wakes it if
+// it is stopped) and gives it a moment to end. Whatever does not end is left
+// to itself: nothing is killed by force.
+void hangUpChild(pid_t child) {
+    signalChildAndGroups(child, SIGHUP);
+    signalChildAndGroups(child, SIGCONT);
+    auto giveUp = std::chrono::steady_clock::now() + HANGUP_GRACE;
+    while (!childEnded(child) && std::chrono::steady_clock::now() < giveUp) {
+        ::poll(nullptr, 0, CHILD_CHECK_MS / 5);
     }
 }
 
@@ -174,7 +229,9 @@ bool runProgramAndWait(const std::string& file, const Environment& env) {
     if (failed != 0) {
         return false;
     }
-    waitUntilEnded(child);
+    if (!waitUntilEnded(child)) {
+        hangUpChild(child);
+    }
     takeTerminalForeground();
     return true;
 }

@@ -29,4 +29,7 @@ std::string findProgram(std::string_view name, std::string_view searchPath);
 // and Ctrl-\ at the keyboard reach only the program meanwhile, and the
 // terminal's foreground is taken back afterwards. False when it could not be
 // started.
+// When this program is asked to end meanwhile (hangupRequested), the wait
+// ends early: the program and the process groups it made are hung up and
+// given about a second to end, and are left running after that.
 bool runProgramAndWait(const std::string& file, const Environment& env);

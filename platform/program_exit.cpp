@@ -6,6 +6,11 @@
 namespace {
 ExitHook exitHook = nullptr;
 void (*terminalRestorer)() = nullptr;
+
+void writeAll(const std::string& text, std::FILE* stream) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
 }  // namespace
 
 ExitHook setExitHook(ExitHook hook) {
@@ -18,15 +23,18 @@ void setTerminalRestorer(void (*restore)()) {
     terminalRestorer = restore;
 }
 
-void endProgram(int status, std::string_view output) {
-    ProgramEnd end{status, std::string(output)};
+void endProgram(const ProgramEnd& end) {
     if (exitHook != nullptr) {
         exitHook(end);
     }
     if (terminalRestorer != nullptr) {
         terminalRestorer();
     }
-    std::fwrite(end.output.data(), 1, end.output.size(), stdout);
-    std::fflush(stdout);
-    std::exit(status);
+    writeAll(end.output, stdout);
+    writeAll(end.notice, stderr);
+    std::exit(end.status);
+}
+
+void endProgram(int status, std::string_view output) {
+    endProgram(ProgramEnd{status, std::string(output), {}});
 }

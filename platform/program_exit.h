@@ -1,13 +1,15 @@
 #pragma once
 // The one way the program ends: the terminal is given back first, then the
 // message (if any) goes to standard output, where it stays readable on the
-// normal screen, and the process exits with the status.
+// normal screen, then the notice (if any) to standard error, and the process
+// exits with the status.
 #include <string>
 #include <string_view>
 
 struct ProgramEnd {
     int status;          // the process exit status
     std::string output;  // what is printed on standard output, exactly as given
+    std::string notice;  // what is printed on standard error, exactly as given
 };
 
 // A hook that replaces the real ending. It must not return: the tests install
@@ -21,4 +23,5 @@ ExitHook setExitHook(ExitHook hook);
 // Called once by the terminal layer when it takes over the terminal.
 void setTerminalRestorer(void (*restore)());
 
+[[noreturn]] void endProgram(const ProgramEnd& end);
 [[noreturn]] void endProgram(int status, std::string_view output = {});

@@ -18,7 +18,7 @@ namespace {
 int wakePipe[2] = {-1, -1};
 volatile sig_atomic_t resizePending = 0;
 volatile sig_atomic_t hangupPending = 0;
-void (*hangupHandler)() = nullptr;
+HangupHandler hangupHandler = nullptr;
 
 struct CrashRestore {
     volatile sig_atomic_t fd = -1;  // -1: nothing to restore
@@ -28,9 +28,21 @@ struct CrashRestore {
 };
 CrashRestore crashRestore;
 
-constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// The signals whose default action dumps core: the program is broken, and
+// nothing but async-signal-safe calls may run.
+constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 constexpr int IGNORED_SIGNALS[] = {SIGINT, SIGQUIT, SIGTSTP, SIGPIPE};
-constexpr int REQUEST_SIGNALS[] = {SIGHUP, SIGTERM, SIGWINCH};
+// Every other signal whose default action ends the program, but for the
+// real-time ones, whose numbers are known only at run time.
+constexpr int ENDING_SIGNALS[] = {
+    SIGHUP,    SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGIO, SIGXCPU, SIGXFSZ,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 
 void wakeKeyWait() {
     int savedErrno = errno;
@@ -93,8 +105,12 @@ void installSignalHandlers() {
     for (int signal : CRASH_SIGNALS) {
         setHandler(signal, onCrash, 0);
     }
-    for (int signal : REQUEST_SIGNALS) {
-        // SA_RESTART: a resize in the middle of a file write must not fail it.
+    // SA_RESTART: a signal in the middle of a file write must not fail it.
+    setHandler(SIGWINCH, onRequest, SA_RESTART);
+    for (int signal : ENDING_SIGNALS) {
+        setHandler(signal, onRequest, SA_RESTART);
+    }
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
         setHandler(signal, onRequest, SA_RESTART);
     }
 }
@@ -119,18 +135,16 @@ bool hangupRequested() {
     return hangupPending != 0;
 }
 
-void setHangupHandler(void (*handler)()) {
+void setHangupHandler(HangupHandler handler) {
     hangupHandler = handler;
 }
 
 void endAfterHangup() {
     // The handler runs once, even if it waits for a key and lands here again.
-    void (*handler)() = hangupHandler;
+    HangupHandler handler = hangupHandler;
     hangupHandler = nullptr;
-    if (handler != nullptr) {
-        handler();
-    }
-    endProgram(1);
+    std::string notice = handler != nullptr ? handler() : std::string();
+    endProgram(ProgramEnd{1, {}, notice});
 }
 
 void setCrashRestore(int terminalFd, const termios& saved, std::string_view reset) {

@@ -1,7 +1,9 @@
 #include "script/script_reader.h"
 
+#include <cstdint>
 #include <string>
 
+#include "platform/exact_files.h"
 #include "platform/host_files.h"
 #include "script/fatal_error.h"
 #include "script/line_splitter.h"
@@ -26,6 +28,15 @@ class FileBytes {
         }
         return static_cast<unsigned char>(buffer[at++]);
     }
+    // Reads on to the end of the file and gives the number of bytes it held.
+    std::int64_t countRest() {
+        auto rest = static_cast<std::int64_t>(filled - at);
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+            rest += static_cast<std::int64_t>(got);
+        }
+        at = filled = 0;
+        return rest;
+    }
 
   private:
     std::FILE* file;
@@ -38,44 +49,83 @@ class TextBytes {
   public:
     explicit TextBytes(std::string_view source) : bytes(source) {}
     int next() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : END_OF_FILE; }
+    std::int64_t countRest() {
+        auto rest = static_cast<std::int64_t>(bytes.size() - at);
+        at = bytes.size();
+        return rest;
+    }
 
   private:
     std::string_view bytes;
     std::size_t at = 0;
 };
 
-// Takes the next line of at most LINE_CHUNK characters, its line feed counted
-// and kept. Returns false when the file is over before a character was read.
+// Takes a file apart into lines, and notes in fit what the lines leave out.
 template <typename Bytes>
-bool nextLine(Bytes& bytes, std::string& line, bool& ended, ScriptFit& fit) {
-    line.clear();
-    while (!ended && line.size() < LINE_CHUNK) {
-        int c = bytes.next();
-        if (c == END_OF_FILE || c == CTRL_Z) {
-            ended = true;
-        } else if (c == '\r') {
-            continue;
-        } else if (c == '\0') {
-            ++fit.nulBytesDropped;
-        } else {
-            line += static_cast<char>(c);
-            if (c == '\n') {
-                break;
+class LineReader {
+  public:
+    LineReader(Bytes& source, ScriptFit& report) : bytes(source), fit(report) {}
+
+    // Takes the next line of at most LINE_CHUNK characters, its line feed
+    // counted and kept. Returns false when the file is over before a
+    // character was read.
+    bool next(std::string& line) {
+        line.clear();
+        while (!ended && line.size() < LINE_CHUNK) {
+            int c = bytes.next();
+            if (c == END_OF_FILE || c == CTRL_Z) {
+                end(c);
+            } else if (c == '\r') {
+                afterCarriageReturn = true;
+            } else if (c == '\0') {
+                ++fit.nulBytesDropped;
+            } else {
+                noteLoneCarriageReturn(c);
+                line += static_cast<char>(c);
+                if (c == '\n') {
+                    break;
+                }
             }
         }
+        return !line.empty();
     }
-    return !line.empty();
-}
+
+  private:
+    // What follows a Ctrl-Z is never read as lines, but it is counted, so
+    // that a save that would write less than the file held is told.
+    void end(int c) {
+        ended = true;
+        afterCarriageReturn = false;  // a carriage return at the end ends no line
+        if (c == CTRL_Z) {
+            fit.bytesAfterCtrlZ = bytes.countRest();
+        }
+    }
+
+    // Carriage returns before a line feed only make the line end DOS-like;
+    // before anything else they ended a line that is now joined to the next.
+    // A NUL byte between them is dropped and told on its own.
+    void noteLoneCarriageReturn(int c) {
+        if (afterCarriageReturn && c != '\n') {
+            ++fit.loneCarriageReturns;
+        }
+        afterCarriageReturn = false;
+    }
+
+    Bytes& bytes;
+    ScriptFit& fit;
+    bool ended = false;
+    bool afterCarriageReturn = false;
+};
 
 template <typename Bytes>
 int readLines(Bytes& bytes, LineStore& store, ScriptFit& fit) {
     fit = ScriptFit{};
+    LineReader<Bytes> reader(bytes, fit);
     LineSplitter splitter;
     std::string line;
     line.reserve(LINE_CHUNK);
-    bool ended = false;
     int stored = 0;
-    while (nextLine(bytes, line, ended, fit)) {
+    while (reader.next(line)) {
         for (const LineRecord& record : splitter.split(line)) {
             if (stored >= store.capacity) {
                 fit.linesLeftUnread = true;
@@ -111,8 +161,12 @@ int readScript(std::string_view fileName) {
 }
 
 int readScript(std::string_view fileName, ScriptFit& fit) {
+    return readScriptFrom(hostPath(scriptPath(fileName)), fileName, fit);
+}
+
+int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit& fit) {
     lineStore.create();
-    std::FILE* file = openHostFile(scriptPath(fileName), "rb");
+    std::FILE* file = openRegularForReading(path);
     if (file == nullptr) {
         endWithFatalError("ERROR -- Unable to open " + std::string(fileName) + "\n");
     }

@@ -3,7 +3,9 @@
 // with a line feed, carriage returns are dropped wherever they stand, and a
 // Ctrl-Z byte ends the file. Lines are taken 254 characters at a time (a longer
 // line is read as several), and each is split into one record per command.
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "script/line_store.h"
@@ -14,10 +16,18 @@ struct ScriptFit {
     bool linesLeftUnread = false;  // the store filled up before the file ended
     int textsCut = 0;              // texts longer than a record holds, cut to fit
     int nulBytesDropped = 0;       // NUL bytes, which no text can hold
-    bool readFailed = false;       // the file could not be read to its end
+    // Bytes after the Ctrl-Z that ends the file; a Ctrl-Z as the last byte,
+    // as DOS editors write it, leaves nothing out.
+    std::int64_t bytesAfterCtrlZ = 0;
+    // Carriage returns (or runs of them) before anything but a line feed:
+    // line ends of a file written with CR alone, which the reader drops, so
+    // that the lines on both sides are read as one.
+    int loneCarriageReturns = 0;
+    bool readFailed = false;  // the file could not be read to its end
 
     bool complete() const {
-        return !linesLeftUnread && textsCut == 0 && nulBytesDropped == 0 && !readFailed;
+        return !linesLeftUnread && textsCut == 0 && nulBytesDropped == 0 && bytesAfterCtrlZ == 0 &&
+               loneCarriageReturns == 0 && !readFailed;
     }
 };
 
@@ -27,6 +37,10 @@ struct ScriptFit {
 // be opened, and with the store's message when there is no memory for it.
 int readScript(std::string_view fileName);
 int readScript(std::string_view fileName, ScriptFit& fit);
+// The same for a script whose host path was resolved already: path is read
+// exactly as given, and fileName is the name the error message shows. Only an
+// ordinary file is read; the open never waits (a named pipe is refused).
+int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit& fit);
 
 // Read into a store just created (every record blank): from an open file, or
 // from the bytes of a file held in memory. Both fill lines[0] onwards, stop

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/curses_terminal.h"
 #include "platform/program_exit.h"
@@ -26,11 +27,12 @@
 
 namespace {
 
-void noteHangup() {
+std::string noteHangup() {
     if (std::FILE* file = std::fopen("hangup.txt", "w")) {
         std::fputs("hangup handler ran\n", file);
         std::fclose(file);
     }
+    return {};
 }
 
 void drawSample() {

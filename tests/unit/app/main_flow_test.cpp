@@ -7,8 +7,7 @@
 #include "script/line_store.h"
 #include "script/script_directory.h"
 #include "script/script_writer.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "unit/app/editing_run_fixture.h"
 
 namespace {
 
@@ -22,31 +21,8 @@ std::size_t filesIn(const char* folder) {
 
 }  // namespace
 
-class EditingRun : public ScreenTest {
+class EditingRun : public EditingRunTest {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        std::filesystem::create_directories("QA");
-        scriptDirectory = "QA";
-        wireProgram();
-        editorState = EditorState{};
-    }
-    void TearDown() override {
-        noteScriptClosed();
-        lineStore.release();
-        ScreenTest::TearDown();
-    }
-
-    // Runs one editing run; false when it waited for a key not given.
-    bool run() {
-        try {
-            runEditingRun();
-            return true;
-        } catch (const KeysExhausted&) {
-            return false;
-        }
-    }
-
     bool screenIsBlank() const {
         for (int row = 0; row < SCREEN_ROWS; ++row) {
             if (rowText(row) != std::string(80, ' ') || !allAttr(row, 0, 79, 7)) {
@@ -55,8 +31,6 @@ class EditingRun : public ScreenTest {
         }
         return true;
     }
-
-    TempDirectory directory;
 };
 
 TEST_F(EditingRun, NewScriptIsEditedAndSavedWithCrLf) {
@@ -69,7 +43,7 @@ TEST_F(EditingRun, NewScriptIsEditedAndSavedWithCrLf) {
     EXPECT_EQ(TempDirectory::read("QA/fresh.q-a"), "Quit\r\n");
     EXPECT_EQ(filesIn("QA"), 1u) << "a new script has no backup";
     EXPECT_TRUE(screenIsBlank());
-    EXPECT_EQ(rescueOpenScript(realWriter), "") << "no script is open after the run";
+    EXPECT_FALSE(rescueOpenScript(realWriter)) << "no script is open after the run";
 }
 
 TEST_F(EditingRun, StartMenuRunsUnderTheTitleBarAndABlueRow) {
@@ -94,7 +68,8 @@ TEST_F(EditingRun, LoadedScriptOpensAtItsEndWithTheKeyLine) {
                                "Last variable# used was: 0" + std::string(4, ' '));
     EXPECT_TRUE(allAttr(24, 0, 79, 31));
     EXPECT_EQ(rowText(16, 26, 53), std::string(28, ' ')) << "the loading box is covered";
-    EXPECT_EQ(rescueOpenScript(realWriter), "QA\\OLD.Q-A.save");
+    EXPECT_EQ(rescueOpenScript(realWriter)->path,
+              (std::filesystem::canonical("QA") / "OLD.Q-A.save").string());
     EXPECT_EQ(TempDirectory::read("QA/OLD.Q-A.save"), "Ask 40 1\r\nQuit\r\n");
 }
 

@@ -182,3 +182,51 @@ TEST_F(Picker, LongNamesAreCutOnScreenButChosenWhole) {
               "a-very-long~   b-another-l~   c.q-a          d-twelve.q-a   "
               "e-also-long~\xBA");
 }
+
+// With more scripts than the grid holds, the grid shows the first 100 in the
+// order the user sees, whatever order the directory holds them in, and says
+// that there are more.
+TEST_F(Picker, BeyondAHundredTheFirstInSortedOrderAreShownWithANote) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 150; ++i) {
+        int n = (i * 37) % 150;  // made out of order, in both cases
+        names.push_back((n % 2 ? "s" : "S") + std::to_string(1000 + n) + (n % 2 ? ".q-a" : ".Q-A"));
+    }
+    makeScripts(names);
+    // Up from the first name and Left from the last row's first: the 100th name.
+    terminal.pushKeys({extendedKey(SCAN_UP), extendedKey(SCAN_LEFT), KEYCODE_ENTER});
+    std::string chosen;
+    EXPECT_EQ(pick(chosen), PICK_CHOSEN);
+    EXPECT_EQ(chosen, "s1099.q-a");
+
+    std::vector<std::string> shown;
+    for (int row = 3; row <= 22; ++row) {
+        for (int col : {4, 19, 34, 49, 64}) {
+            shown.push_back(rowText(row, col, col + 8));
+        }
+    }
+    ASSERT_EQ(shown.size(), 100u);
+    for (int k = 0; k < 100; ++k) {
+        std::string expected =
+            std::string(k % 2 ? "s" : "S") + std::to_string(1000 + k) + (k % 2 ? ".q-a" : ".Q-A");
+        EXPECT_EQ(shown[k], expected) << "name " << k;
+    }
+    EXPECT_EQ(rowText(23, 3, 76), "\xC8" + std::string(9, '\xCD') + " 100 of 150 scripts shown " +
+                                      std::string(37, '\xCD') + "\xBC");
+    EXPECT_TRUE(allAttr(23, 13, 38, 78)) << "the note is in the names' colour";
+    EXPECT_TRUE(allAttr(23, 3, 12, 79));
+    EXPECT_TRUE(allAttr(23, 39, 76, 79));
+}
+
+TEST_F(Picker, AHundredScriptsShowNoNote) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 100; ++i) {
+        names.push_back("S" + std::to_string(1000 + i) + ".Q-A");
+    }
+    makeScripts(names);
+    terminal.pushKey(KEYCODE_ESC);
+    std::string chosen;
+    EXPECT_EQ(pick(chosen), PICK_ESCAPE);
+    EXPECT_EQ(rowText(23, 3, 76), "\xC8" + std::string(72, '\xCD') + "\xBC");
+    EXPECT_EQ(rowText(22, 64, 72), "S1099.Q-A");
+}

@@ -121,11 +121,11 @@ TEST_F(SaveScript, PreviousVersionBecomesTheBackupAtEverySave) {
     EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Endif \r\n"}, {"foo.BAK", "Ask 40 2\r\n"}}));
 }
 
-TEST_F(SaveScript, ScriptKeepsTheNameItHasOnTheDisk) {
+TEST_F(SaveScript, ScriptAndItsBackupKeepTheNameItHasOnTheDisk) {
     TempDirectory::write("QA/FOO.Q-A", "Quit\r\n");
     storeOneLine(CMD_CLEARSCREEN, " ");
     ASSERT_TRUE(saveScript(scriptFilesFor("foo.q-a"), realWriter).saved);  // typed at N
-    EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Clearscreen\r\n"}, {"foo.bak", "Quit\r\n"}}));
+    EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Clearscreen\r\n"}, {"FOO.bak", "Quit\r\n"}}));
 }
 
 TEST_F(SaveScript, BackupNamesCutAtTheLastDot) {
@@ -208,8 +208,8 @@ class SavePrompt : public SaveScript {
 
     void SetUp() override {
         SaveScript::SetUp();
-        files = scriptFilesFor("FOO.Q-A");
         TempDirectory::write("QA/FOO.Q-A", "ask 40 1\r\n");
+        files = scriptFilesFor("FOO.Q-A");
         storeOneLine(CMD_QUIT, " ");
         putText("the editor's screen", 20, 30, 11);
         putText("key line", 24, 0, 31);
@@ -261,6 +261,8 @@ TEST_F(SavePrompt, FailedSaveIsExplainedAndTheQuestionComesBack) {
     EXPECT_TRUE(allAttr(7, 14, 65, 112));
     EXPECT_EQ(rowText(7, 14, 65), "\xC9" + std::string(50, '\xCD') + "\xBB");
     EXPECT_EQ(rowText(11, 14, 65), "\xC8" + std::string(50, '\xCD') + "\xBC");
+    EXPECT_EQ(rowText(17, 25, 57), "\xC0" + std::string(31, '\xC4') + "\xD9")
+        << "no \"Saving\" on the question's border while the failure is shown";
 
     clearScreen();  // the wait above ended the prompt with its box still up
 

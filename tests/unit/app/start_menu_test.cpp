@@ -1,7 +1,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/copy_script.h"
 #include "app/start_menu.h"
 #include "script/script_directory.h"
 #include "support/screen_fixture.h"
@@ -117,10 +116,12 @@ TEST_F(StartMenu, EscAtTheNamePromptGoesBackToTheMenu) {
     EXPECT_EQ(rowText(11, 26, 49), "<N> to create a new file");
 }
 
-TEST_F(StartMenu, NamesThatCouldLeaveTheDirectoryAreRefused) {
+// Names that could leave the directory, and names of hidden files, which the
+// picker would never show again.
+TEST_F(StartMenu, NamesThatCannotBeScriptsAreRefused) {
     std::filesystem::create_directories("QA/sub");
     script("SOURCE.Q-A");
-    const char* names[] = {"../x", "..", "sub/x", "sub\\x", "a*", "?", "x..y"};
+    const char* names[] = {"../x", "..", "sub/x", "sub\\x", "a*", "?", "x..y", ".x", "."};
     for (const char* name : names) {
         for (char action : {'n', 'c'}) {
             clearScreen();
@@ -133,16 +134,25 @@ TEST_F(StartMenu, NamesThatCouldLeaveTheDirectoryAreRefused) {
             terminal.pushKey(KEYCODE_ENTER);
             EXPECT_FALSE(run()) << name;
             EXPECT_EQ(fileName, "") << name;
-            EXPECT_EQ(rowText(24, 3, 70),
-                      "A name may not hold \\ / * ? or .. : nothing was made. Press any key.")
+            EXPECT_EQ(rowText(24, 3, 79),
+                      "No name may start with . or hold \\ / * ? or .. : nothing made. Press any "
+                      "key.")
                 << name;
-            EXPECT_TRUE(allAttr(24, 3, 70, 116));
+            EXPECT_TRUE(allAttr(24, 3, 79, 116));
             // The wait for that key is where the keys ran out.
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator("QA"), {}), 2) << name;
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator("QA/sub"), {}), 0);
             EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);
         }
     }
+}
+
+TEST_F(StartMenu, ADotInsideANameIsNoHiddenFile) {
+    terminal.pushKey('n');
+    terminal.pushText("a.b");
+    terminal.pushKey(KEYCODE_ENTER);
+    ASSERT_TRUE(run());
+    EXPECT_EQ(fileName, "a.b.q-a");
 }
 
 TEST_F(StartMenu, RefusedNameReturnsToTheMenuAfterAKey) {
@@ -297,27 +307,6 @@ TEST_F(StartMenu, CopyOntoItselfIsRefusedAndLeavesTheFile) {
     EXPECT_EQ(rowText(11, 26, 49), "<N> to create a new file") << "back in the menu";
 }
 
-TEST_F(StartMenu, CopyThatCannotOpenTheDestinationSaysSo) {
-    script("A.Q-A");
-    std::filesystem::create_directories("QA/b.q-a");  // exists, but cannot be written
-    terminal.pushKeys({'c', KEYCODE_ENTER});
-    terminal.pushText("b");
-    terminal.pushKeys({KEYCODE_ENTER, 'y'});
-    EXPECT_FALSE(run());
-    EXPECT_EQ(rowText(8, 15, 60), "\xBA Unable to open source or destination file. \xBA");
-    EXPECT_EQ(rowText(9, 15, 60), "\xBA         Press any key to continue.         \xBA");
-    EXPECT_EQ(rowText(10, 15, 60), "\xC8" + std::string(44, '\xCD') + "\xBC");
-    EXPECT_TRUE(allAttr(9, 15, 60, 112));
-
-    clearScreen();
-    terminal.pushKeys({'c', KEYCODE_ENTER});
-    terminal.pushText("b");
-    terminal.pushKeys({KEYCODE_ENTER, 'y', 'x'});
-    EXPECT_FALSE(run());
-    EXPECT_TRUE(allAttr(24, 0, 79, 16));
-    EXPECT_EQ(rowText(11, 26, 49), "<N> to create a new file");
-}
-
 TEST_F(StartMenu, PathEntryChangesTheDirectoryForTheFileList) {
     std::filesystem::create_directories("OTHER");
     TempDirectory::write("OTHER/THERE.Q-A", "Quit\r\n");
@@ -363,12 +352,23 @@ TEST_F(StartMenu, PathThatDoesNotExistIsRefusedAndAskedAgain) {
     EXPECT_EQ(rowText(11, 26, 49), "<N> to create a new file");
 }
 
-TEST(CopyScriptFile, ReportsAFileItCannotOpen) {
-    TempDirectory directory;
-    TempDirectory::write("A.Q-A", "Quit\r\n");
-    EXPECT_EQ(copyScriptFile("\\MISSING.Q-A", "\\B.Q-A"), 0);
-    EXPECT_FALSE(std::filesystem::exists("B.Q-A")) << "nothing is made without a source";
-    EXPECT_EQ(copyScriptFile("\\A.Q-A", "\\NO\\SUCH\\B.Q-A"), 0);
-    EXPECT_EQ(copyScriptFile("\\a.q-a", "\\C.Q-A"), 1) << "names match without regard to case";
-    EXPECT_EQ(TempDirectory::read("C.Q-A"), "Quit\r\n");
+// Scripts are listed and made in the directory: a file or a device there is
+// an invalid path too, and an emptied entry still changes nothing.
+TEST_F(StartMenu, PathThatIsNoDirectoryIsRefused) {
+    script("HERE.Q-A");
+    for (const char* path : {"QA/HERE.Q-A", "QA\\here.q-a", "/dev/null"}) {
+        clearScreen();
+        terminal.pushKeys({'p', KEYCODE_BACKSPACE, KEYCODE_BACKSPACE});
+        terminal.pushText(path);
+        terminal.pushKey(KEYCODE_ENTER);
+        EXPECT_FALSE(run()) << path;
+        EXPECT_EQ(rowText(13, 15, 56), "\xBAInvalid path. Press any key to continue.\xBA") << path;
+        EXPECT_EQ(scriptDirectory, "QA") << path;
+    }
+
+    terminal.pushKeys(
+        {'p', KEYCODE_BACKSPACE, KEYCODE_BACKSPACE, KEYCODE_ENTER, 'e', KEYCODE_ENTER});
+    ASSERT_TRUE(run());
+    EXPECT_EQ(scriptDirectory, "QA");
+    EXPECT_EQ(fileName, "HERE.Q-A");
 }

@@ -72,6 +72,56 @@ TEST_F(Configuration, APathWhereNothingExistsEndsTheProgram) {
     EXPECT_TRUE(allAttr(5, 5, 11, 79));
 }
 
+// A DOS text file ends at its Ctrl-Z, a C string at its NUL, and what an
+// editor leaves at the end of a line cannot be seen on the error screen.
+TEST_F(Configuration, TheThirdLineEndsWhereATextFileOrStringEnds) {
+    std::filesystem::create_directories("qa");
+    std::string longName(49, 'd');
+    std::filesystem::create_directories(longName);
+    struct Case {
+        std::string file;
+        std::string expected;
+    } cases[] = {
+        {"a\nb\nqa\x1a", "qa"},
+        {"a\nb\nqa\x1a"
+         "junk\r\n",
+         "qa"},
+        {std::string("a\nb\nqa\0junk\r\n", 13), "qa"},
+        {"a\nb\nqa   ", "qa"},
+        {"a\nb\nqa\t\r\n", "qa"},
+        {"a\nb\nqa \t \r\nmore\n", "qa"},
+        {"a\nb\n" + longName + "    x\n", longName},  // cut to 51 first, then the blanks go
+    };
+    for (const Case& c : cases) {
+        TempDirectory::write("ZEM.CFG", c.file);
+        scriptDirectory = "stale";
+        readConfiguration();
+        EXPECT_EQ(scriptDirectory, c.expected) << c.file;
+    }
+}
+
+TEST_F(Configuration, APathThatIsNoDirectoryEndsTheProgram) {
+    std::filesystem::create_directories("qa");
+    TempDirectory::write("PLAIN", "x");
+    struct Case {
+        std::string file;
+        std::string shown;  // row 5 from column 5
+    } cases[] = {
+        {"a\nb\nPLAIN\r\n", "PLAIN    "},
+        {"a\nb\n/dev/null\r\n", "/dev/null "},
+        {"a\nb\nmissing  \t\r\n", "missing    "},
+        {"a\n\x1a\nqa\r\n", "    "},  // the file ends before its third line
+    };
+    for (const Case& c : cases) {
+        TempDirectory::write("ZEM.CFG", c.file);
+        clearScreen();
+        terminal.pushKey('x');
+        EXPECT_THROW(readConfiguration(), ProgramEnded) << c.file;
+        EXPECT_EQ(rowText(4, 5, 35), "ERROR, invalid path in ZEM.CFG.") << c.file;
+        EXPECT_EQ(rowText(5, 5, 4 + static_cast<int>(c.shown.size())), c.shown) << c.file;
+    }
+}
+
 using Banners = ScreenTest;
 
 TEST_F(Banners, TitleScreenWaitsForAKeyAndClearsItsPrompt) {

@@ -5,14 +5,22 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "platform/program_exit.h"
 
 namespace {
 
@@ -21,8 +29,47 @@ bool wakePipeReadable() {
     return poll(&wake, 1, 0) == 1;
 }
 
-void sayHandlerRan() {
-    std::fputs("hangup handler ran\n", stderr);
+std::string tellHandlerRan() {
+    return "hangup handler ran\n";
+}
+
+void sayTerminalRestored() {
+    std::fputs("terminal given back\n", stderr);
+}
+
+// The signals that ask the program to end, as a user or the system may send
+// them: none of them may end it before its work is saved.
+std::vector<int> endingSignals() {
+    std::vector<int> signals = {SIGHUP,  SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                SIGPROF, SIGIO,   SIGPWR,  SIGXCPU, SIGXFSZ, SIGSTKFLT};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) {
+        signals.push_back(signal);
+    }
+    return signals;
+}
+
+// Sends SIGALRM to this process after ms.
+void alarmAfter(int ms) {
+    itimerval timer{};
+    timer.it_value.tv_sec = ms / 1000;
+    timer.it_value.tv_usec = (ms % 1000) * 1000;
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+// A program for runProgramAndWait that notes its pid and then sleeps with
+// the given signals ignored, as an interactive shell ignores SIGTERM.
+std::string sleeperIgnoring(const std::filesystem::path& folder, const std::string& ignored) {
+    std::filesystem::path file = folder / "sleeper";
+    std::ofstream(file) << "#!/bin/sh\necho $$ > " << (folder / "pid").string() << "\ntrap '' "
+                        << ignored << "\nexec sleep 30\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    return file.string();
+}
+
+int pidIn(const std::filesystem::path& folder) {
+    int pid = 0;
+    std::ifstream(folder / "pid") >> pid;
+    return pid;
 }
 
 }  // namespace
@@ -39,8 +86,8 @@ TEST(SignalsDeathTest, InterruptQuitStopAndBrokenPipesAreIgnored) {
         ::testing::ExitedWithCode(3), "");
 }
 
-TEST(SignalsDeathTest, TermAndHangupWakeTheKeyWaitInsteadOfEnding) {
-    for (int signal : {SIGTERM, SIGHUP}) {
+TEST(SignalsDeathTest, EveryEndingSignalWakesTheKeyWaitInsteadOfEnding) {
+    for (int signal : endingSignals()) {
         EXPECT_EXIT(
             {
                 installSignalHandlers();
@@ -67,15 +114,21 @@ TEST(SignalsDeathTest, AResizeIsNotedOnceAndWakesTheKeyWait) {
         ::testing::ExitedWithCode(6), "");
 }
 
+// The handler's notice is told on standard error after the terminal is back,
+// where the user can read it.
 TEST(SignalsDeathTest, EndingAfterAHangupRunsTheHandlerThenEndsWithStatusOne) {
-    EXPECT_EXIT(
-        {
-            installSignalHandlers();
-            setHangupHandler(sayHandlerRan);
-            raise(SIGHUP);
-            endAfterHangup();
-        },
-        ::testing::ExitedWithCode(1), "hangup handler ran");
+    for (int signal : {SIGHUP, SIGUSR1}) {
+        EXPECT_EXIT(
+            {
+                installSignalHandlers();
+                setTerminalRestorer(sayTerminalRestored);
+                setHangupHandler(tellHandlerRan);
+                raise(signal);
+                endAfterHangup();
+            },
+            ::testing::ExitedWithCode(1), "terminal given back\nhangup handler ran\n")
+            << "signal " << signal;
+    }
 }
 
 // A crash writes the reset bytes to the terminal, puts its settings back
@@ -84,7 +137,7 @@ TEST(SignalsDeathTest, EndingAfterAHangupRunsTheHandlerThenEndsWithStatusOne) {
 TEST(SignalsDeathTest, ACrashWritesTheResetBytesAndDiesOfTheSignal) {
     std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("zemlor-crash-" + std::to_string(getpid()));
-    for (int signal : {SIGSEGV, SIGABRT, SIGFPE}) {
+    for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE, SIGTRAP, SIGSYS}) {
         std::filesystem::remove(file);
         EXPECT_EXIT(
             {
@@ -102,4 +155,41 @@ TEST(SignalsDeathTest, ACrashWritesTheResetBytesAndDiesOfTheSignal) {
         EXPECT_EQ(contents.str(), "\x1B[?1049l\x1B[?25h") << "signal " << signal;
     }
     std::filesystem::remove(file);
+}
+
+// A shell that ignores SIGTERM would keep the program waiting for as long as
+// the user stays away: an ending signal cuts the wait short. The program is
+// hung up and has a moment to end; one that ignores the hangup too is left
+// running, not killed.
+TEST(SignalsDeathTest, AnEndingSignalCutsTheWaitForAProgramShort) {
+    struct Case {
+        const char* ignored;
+        bool endsOfTheHangup;
+    };
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zemlor-wait-" + std::to_string(getpid()));
+    for (Case c : {Case{"TERM", true}, Case{"TERM HUP", false}}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        EXPECT_EXIT(
+            {
+                installSignalHandlers();
+                std::string sleeper = sleeperIgnoring(folder, c.ignored);
+                alarmAfter(300);
+                auto start = std::chrono::steady_clock::now();
+                bool ran = runProgramAndWait(sleeper, currentEnvironment());
+                auto waited = std::chrono::steady_clock::now() - start;
+                int pid = pidIn(folder);
+                bool reaped = waitpid(pid, nullptr, WNOHANG) < 0 && errno == ECHILD;
+                bool running = !reaped && kill(pid, 0) == 0;
+                kill(pid, SIGKILL);  // the test's own sleeper, left running on purpose
+                bool fine = ran && hangupRequested() && pid > 0 &&
+                            waited < std::chrono::seconds(5) &&
+                            (c.endsOfTheHangup ? reaped : running);
+                _exit(fine ? 8 : 9);
+            },
+            ::testing::ExitedWithCode(8), "")
+            << "ignoring " << c.ignored;
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -264,5 +266,120 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"" + repeat("a ", 116) + "a"},
         CutCase{"unknown", "Hello  " + repeat("1 ", 113) + "ON\n", "Hello  " + repeat("1 ", 113)}),
     caseName);
+
+struct LeftOutCase {
+    const char* name;
+    std::string file;
+    std::int64_t bytesAfterCtrlZ;
+    int loneCarriageReturns;
+    std::vector<Line> lines;  // what is read all the same
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LeftOut : public ::testing::TestWithParam<LeftOutCase> {};
+
+// What a Ctrl-Z and carriage returns take from a file is counted; the lines
+// read stay as they were.
+TEST_P(LeftOut, IsCountedAndTheLinesStayAsRead) {
+    const LeftOutCase& c = GetParam();
+    LineStore store = storeWithCapacity(1000);
+    ScriptFit fit;
+    readScriptText(c.file, store, fit);
+    EXPECT_EQ(fit.bytesAfterCtrlZ, c.bytesAfterCtrlZ);
+    EXPECT_EQ(fit.loneCarriageReturns, c.loneCarriageReturns);
+    EXPECT_EQ(linesOf(store), c.lines);
+    bool nothingElseLost = fit.textsCut == 0 && fit.nulBytesDropped == 0 && !fit.linesLeftUnread;
+    EXPECT_EQ(fit.complete(),
+              nothingElseLost && c.bytesAfterCtrlZ == 0 && c.loneCarriageReturns == 0);
+}
+
+const std::string CHUNK(254, 'A');  // a line as long as the reader takes at once
+
+INSTANTIATE_TEST_SUITE_P(
+    CtrlZ, LeftOut,
+    ::testing::Values(
+        LeftOutCase{"no Ctrl-Z", "Quit\r\n", 0, 0, {{CMD_QUIT, " "}}},
+        LeftOutCase{"Ctrl-Z as the last byte", "Quit\r\n\x1a", 0, 0, {{CMD_QUIT, " "}}},
+        LeftOutCase{"Ctrl-Z ending the last line", "Quit\x1a", 0, 0, {{CMD_QUIT, " "}}},
+        LeftOutCase{"lines after a Ctrl-Z",
+                    "Quit\r\n\x1a"
+                    "Endif\r\nElse\r\n",
+                    13,
+                    0,
+                    {{CMD_QUIT, " "}}},
+        LeftOutCase{"Ctrl-Z inside a line",
+                    "Qu\x1a"
+                    "it\n",
+                    3,
+                    0,
+                    {{CMD_UNKNOWN, "Qu"}}},
+        LeftOutCase{"Ctrl-Z first", "\x1aQuit\n", 5, 0, {}},
+        LeftOutCase{"a second Ctrl-Z", "Quit\n\x1a\x1a", 1, 0, {{CMD_QUIT, " "}}},
+        LeftOutCase{"NUL bytes after it count as bytes",
+                    std::string("Quit\n\x1a\0\0", 8),
+                    2,
+                    0,
+                    {{CMD_QUIT, " "}}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    CarriageReturns, LeftOut,
+    ::testing::Values(
+        LeftOutCase{"CR LF", "Quit\r\nEndif\r\n", 0, 0, {{CMD_QUIT, " "}, {CMD_ENDIF, " "}}},
+        LeftOutCase{"CRs before LF", "Quit\r\r\r\n", 0, 0, {{CMD_QUIT, " "}}},
+        LeftOutCase{
+            "CR at the very end", "Quit\r\nEndif\r", 0, 0, {{CMD_QUIT, " "}, {CMD_ENDIF, " "}}},
+        LeftOutCase{"CR before the Ctrl-Z", "Quit\r\x1a", 0, 0, {{CMD_QUIT, " "}}},
+        LeftOutCase{
+            "CR alone ends lines", "Quit\rEndif\rElse\r", 0, 2, {{CMD_UNKNOWN, "QuitEndifElse"}}},
+        LeftOutCase{"a run of CRs is one line end", "Ask 40\r\r\r1\r\n", 0, 1, {{CMD_ASK, "401"}}},
+        LeftOutCase{"CR inside a word", "Qu\rit\n", 0, 1, {{CMD_QUIT, " "}}},
+        LeftOutCase{
+            "CR before a blank line", "Quit\r\r\n\r\n", 0, 0, {{CMD_QUIT, " "}, {CMD_TEXT, ""}}},
+        LeftOutCase{"NUL between CR and LF", std::string("Quit\r\0\n", 7), 0, 0, {{CMD_QUIT, " "}}},
+        LeftOutCase{"NUL between CR and text",
+                    std::string("Hello\r\0world\n", 13),
+                    0,
+                    1,
+                    {{CMD_UNKNOWN, "Helloworld"}}},
+        LeftOutCase{"CR LF after a full chunk",
+                    CHUNK + "\r\nQuit\n",
+                    0,
+                    0,
+                    {{CMD_UNKNOWN, std::string(234, 'A')}, {CMD_TEXT, ""}, {CMD_QUIT, " "}}},
+        LeftOutCase{"CR alone after a full chunk",
+                    CHUNK + "\rQuit\n",
+                    0,
+                    1,
+                    {{CMD_UNKNOWN, std::string(234, 'A')}, {CMD_QUIT, " "}}},
+        LeftOutCase{"both kinds",
+                    "Quit\rEndif\n\x1a"
+                    "Else\n",
+                    5,
+                    1,
+                    {{CMD_UNKNOWN, "QuitEndif"}}}),
+    caseName);
+
+// A file opened from the disk is read on past its Ctrl-Z to its end, however
+// far that is, only to count what follows.
+TEST(ReadScript, CountsAMegabyteAfterAnEarlyCtrlZ) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::string head = "Quit\r\n\x1a";
+    std::string tail(1 << 20, '\xE9');
+    std::fwrite(head.data(), 1, head.size(), file);
+    std::fwrite(tail.data(), 1, tail.size(), file);
+    std::rewind(file);
+    LineStore store = storeWithCapacity(10);
+    ScriptFit fit;
+    EXPECT_EQ(readScriptFile(file, store, fit), 1);
+    std::fclose(file);
+    EXPECT_EQ(fit.bytesAfterCtrlZ, 1 << 20);
+    EXPECT_FALSE(fit.readFailed);
+    EXPECT_FALSE(fit.complete());
+}
 
 }  // namespace

@@ -1,0 +1,150 @@
+// Signals that end the program, sent to the real binary in a pseudo-terminal:
+// the open script is rescued (somewhere else when its folder has gone), the
+// user is told where on standard error, and the terminal is left as it was
+// found, also when the signal comes while the F10 shell runs.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tmux_session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string ZEMLOR = ZEMLOR_BINARY;
+
+// The program runs in the folder "work" (its ZEM.CFG names the folder QA
+// there) with "home" as its home directory. The pane's shell notes the
+// terminal's settings before and after it; the program's pid and its exit
+// status go to files in the test's directory, and so does its standard error
+// unless it stays on the terminal (a shell started with F10 is interactive
+// only on a terminal). The pane is wide enough for the notice of a rescue to
+// fit one row.
+struct SignalledApp {
+    enum class Errors { ToFile, OnTerminal };
+
+    explicit SignalledApp(Errors errors = Errors::ToFile)
+        : session((prepare(directory), startCommand(errors)), optionsFor(directory)) {
+        passTitleScreen(session);
+    }
+
+    static void prepare(const TempDirectory& directory) {
+        fs::create_directories(directory.path() / "work" / "QA");
+        fs::create_directories(directory.path() / "home");
+        directory.write("work/ZEM.CFG", "first\r\nsecond\r\nQA\r\n");
+        directory.write("work/QA/WORK.Q-A", "Ask 40 1\r\n");
+    }
+    static SessionOptions optionsFor(const TempDirectory& directory) {
+        SessionOptions options;
+        options.directory = directory.path();
+        options.cols = 200;
+        return options;
+    }
+    std::string startCommand(Errors errors) const {
+        std::string root = directory.path().string();
+        // The pid is noted by the shell that then becomes the program.
+        std::string program =
+            "echo $$ > pid.new && mv pid.new pid && cd work && exec env -u COMSPEC"
+            " SHELL=/bin/bash HOME=" +
+            shellQuote(root + "/home") + " " + shellQuote(ZEMLOR);
+        if (errors == Errors::ToFile) {
+            program += " 2> " + shellQuote(root + "/stderr");
+        }
+        return "stty -g > stty.before; sh -c " + shellQuote(program) +
+               "; s=$?; stty -g > stty.after; echo $s > status.new; mv status.new status";
+    }
+
+    // Adds a Quit line below the script's one line: work that is only in memory.
+    void addUnsavedLine() {
+        openFirstScript(session, "WORK.Q-A");
+        session.sendKeys({"o"});
+        session.waitForText(2, 63, "\u250c");
+        session.sendKeys({"q"});
+        session.waitForText(11, 10, "\u2502 Insert a command");
+        session.sendKeys({"y"});
+        session.waitForText(3, 0, "Quit");
+    }
+    int programPid() const { return std::stoi(directory.read("pid")); }
+    std::string absolute(const std::string& name) const {
+        return (fs::canonical(directory.path()) / name).string();
+    }
+    void expectTerminalAsFound() const {
+        EXPECT_FALSE(directory.read("stty.before").empty());
+        EXPECT_EQ(directory.read("stty.after"), directory.read("stty.before"));
+    }
+
+    TempDirectory directory;
+    TmuxSession session;
+};
+
+// The first child of a process, or 0.
+int firstChildOf(int pid) {
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
+                           "/children");
+    int child = 0;
+    children >> child;
+    return child;
+}
+
+}  // namespace
+
+TEST(SignalsE2e, UserSignalWithTheScriptFolderGoneRescuesIntoTheCurrentDirectory) {
+    SignalledApp app;
+    app.addUnsavedLine();
+    fs::remove_all(app.directory.path() / "work" / "QA");
+    ASSERT_EQ(::kill(app.programPid(), SIGUSR1), 0);
+
+    EXPECT_EQ(waitForExitStatus(app.directory), 1);
+    EXPECT_EQ(app.directory.read("work/WORK.Q-A.save"), "Ask 40 1\r\nQuit\r\n");
+    EXPECT_EQ(app.directory.read("stderr"), "zemlor: the open script was written to " +
+                                                app.absolute("work/WORK.Q-A.save") + "\n");
+    app.expectTerminalAsFound();
+}
+
+// Removing the current directory as well leaves the home directory.
+TEST(SignalsE2e, TermWithTheScriptFolderAndCurrentDirectoryGoneRescuesIntoHome) {
+    SignalledApp app;
+    app.addUnsavedLine();
+    fs::remove_all(app.directory.path() / "work");
+    ASSERT_EQ(::kill(app.programPid(), SIGTERM), 0);
+
+    EXPECT_EQ(waitForExitStatus(app.directory), 1);
+    EXPECT_EQ(app.directory.read("home/WORK.Q-A.save"), "Ask 40 1\r\nQuit\r\n");
+    EXPECT_EQ(app.directory.read("stderr"), "zemlor: the open script was written to " +
+                                                app.absolute("home/WORK.Q-A.save") + "\n");
+    app.expectTerminalAsFound();
+}
+
+// An interactive bash ignores SIGTERM and would keep the program waiting until
+// the user typed exit; the program hangs the shell up and ends at once.
+TEST(SignalsE2e, TermWhileTheShellRunsEndsPromptlyAndHangsTheShellUp) {
+    SignalledApp app(SignalledApp::Errors::OnTerminal);
+    app.addUnsavedLine();
+    app.session.sendKeys({"F10"});
+    app.session.waitFor(
+        [](const PaneScreen& screen) {
+            return screen.rowWith("[Type EXIT to return to ZEM]") >= 0;
+        },
+        "the shell's prompt");
+    int shell = firstChildOf(app.programPid());
+    ASSERT_GT(shell, 0);
+
+    auto signalled = std::chrono::steady_clock::now();
+    ASSERT_EQ(::kill(app.programPid(), SIGTERM), 0);
+    EXPECT_EQ(waitForExitStatus(app.directory), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(5));
+
+    waitUntil([&] { return !fs::exists("/proc/" + std::to_string(shell)); },
+              "the shell to end of the hangup");
+    EXPECT_EQ(app.directory.read("work/QA/WORK.Q-A.save"), "Ask 40 1\r\nQuit\r\n");
+    std::string notice =
+        "zemlor: the open script was written to " + app.absolute("work/QA/WORK.Q-A.save");
+    PaneScreen screen = app.session.captureWithHistory();
+    EXPECT_GE(screen.rowWith(notice), 0) << screen.dump();
+    app.expectTerminalAsFound();
+}
