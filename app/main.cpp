@@ -1,6 +1,7 @@
 // The program takes over the controlling terminal and hands control to the
 // main flow, which never returns: the program ends through endProgram.
 #include <clocale>
+#include <string>
 
 #include "app/main_flow.h"
 #include "platform/curses_terminal.h"
@@ -12,9 +13,8 @@ int main() {
     // Before the terminal is taken over, so that curses leaves these signals to us.
     installSignalHandlers();
     CursesTerminal terminal;
-    if (!terminal.open()) {
-        // No terminal, or one that curses cannot drive: no text screen to show.
-        endProgram(1, "video must be in 80 column text mode");
+    if (std::string problem = terminal.open(); !problem.empty()) {
+        endProgram(ProgramEnd{1, {}, "zemlor: " + problem + "\n"});
     }
     setActiveTerminal(&terminal);
     runMain();

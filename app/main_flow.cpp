@@ -18,6 +18,7 @@
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/line_operations.h"
 #include "menu/menu.h"
 #include "menu/program_menus.h"
 #include "platform/exact_files.h"
@@ -68,6 +69,7 @@ void startNewScript() {
 // told before anything else, since a save would write only what was loaded.
 ScriptFit loadScript(const ScriptFiles& files) {
     drawBox(15, 26, 28, {" Loading and Parsing File "}, ATTR_BOX, BoxFrame::Single);
+    presentScreen();  // a slow disk keeps the box up for a while
     ScriptFit fit;
     lineStore.count =
         static_cast<std::int16_t>(readScriptFrom(files.hostScript, files.fileName, fit));
@@ -79,6 +81,7 @@ void drawKeyLine() {
     putRepeated(' ', 80, 24, 0, ATTR_BLUE_ROW);
     putText("F1=Help  F2=Simulate  <ESC> to exit", 24, 0, ATTR_BLUE_ROW);
     putText("Last variable# used was: 0", 24, 50, ATTR_BLUE_ROW);
+    drawInsertIndicator();  // insert mode carries over from the last script
 }
 
 // The start menu until it gives a name whose place can hold a script; the

@@ -35,6 +35,7 @@ SaveResult writeNewFile(const ScriptFiles& files, const FileStamp& now, ScriptWr
         return failedBecause("Unable to create a file beside ", files.fileName, errno, kept);
     }
     putText("Saving", 17, 37, ATTR_SAVING);
+    presentScreen();  // shown while the disk works, not after
     errno = 0;
     bool written = (!hadScript || setFileMode(file, now.mode)) && write(file);
     int writeReason = errno;

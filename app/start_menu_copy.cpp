@@ -94,6 +94,7 @@ MenuOutcome copyScriptAction(std::string_view pattern, std::string& fileName) {
         blankRow24();
         return abortCopy();
     }
+    presentScreen();  // the answer is seen before a long copy starts
     CopyResult copy = copyScriptFile(sourceHost, destHost);
     if (!copy.copied) {
         showCopyFailedBox(copy);

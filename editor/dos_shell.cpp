@@ -1,5 +1,9 @@
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "editor/help_and_shell.h"
 #include "platform/process.h"
@@ -11,6 +15,8 @@ namespace {
 constexpr const char* RETURN_NOTE = "[Type EXIT to return to ZEM]";
 // Where a program is looked for when the environment names no PATH.
 constexpr const char* DEFAULT_SEARCH_PATH = "/bin:/usr/bin";
+constexpr int STATUS_ROW = 24;
+constexpr int ATTR_NOTICE = 116;  // red on light grey, as the status row's other notices
 
 // An empty value counts as unset: it names no program and adds no prompt.
 std::string valueOrEmpty(const Environment& env, const char* name) {
@@ -43,18 +49,49 @@ void addReturnNote(Environment& env, const std::string& interpreter) {
     setVariable(env, "PS1", std::string(RETURN_NOTE) + "\n" + shellPrompt);
 }
 
+// Why a named interpreter was not found: a path names no program, a plain
+// name is on no directory of the search path.
+std::string notFoundReason(const std::string& name) {
+    if (name.find('/') == std::string::npos) {
+        return "not found along PATH";
+    }
+    return std::filesystem::exists(name) ? "not a program" : "no such file";
+}
+
+// Row 24 says why until a key is pressed, then shows what it showed before.
+void tellShellNotStarted(const std::string& name, const std::string& reason) {
+    std::array<std::pair<std::uint8_t, std::uint8_t>, SCREEN_COLS> row{};
+    for (int col = 0; col < SCREEN_COLS; ++col) {
+        row[col] = {cellChar(STATUS_ROW, col), cellAttr(STATUS_ROW, col)};
+    }
+    std::string text =
+        "The shell " + name + " could not be started: " + reason + ". Press any key.";
+    putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_NOTICE);
+    putTextClipped(text.c_str(), STATUS_ROW, 0, SCREEN_COLS - 1, ATTR_NOTICE);
+    readKeyAscii();
+    for (int col = 0; col < SCREEN_COLS; ++col) {
+        putCell(STATUS_ROW, col, static_cast<char>(row[col].first), row[col].second);
+    }
+}
+
 }  // namespace
 
 void runDosShell() {
     Environment env = currentEnvironment();
     std::string searchPath = variableValue(env, "PATH").value_or(DEFAULT_SEARCH_PATH);
-    std::string interpreter = findProgram(interpreterName(env), searchPath);
+    std::string name = interpreterName(env);
+    std::string interpreter = findProgram(name, searchPath);
     if (interpreter.empty()) {
+        tellShellNotStarted(name, notFoundReason(name));
         return;
     }
     addReturnNote(env, interpreter);
     presentScreen();
     activeTerminal().suspend();
-    runProgramAndWait(interpreter, env);
+    bool started = runProgramAndWait(interpreter, env);
+    int reason = errno;
     activeTerminal().resume();
+    if (!started) {
+        tellShellNotStarted(name, std::strerror(reason));
+    }
 }

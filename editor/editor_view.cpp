@@ -10,9 +10,6 @@ namespace {
 
 // Characters a row shows, from the horizontal offset on; column 79 stays blank.
 constexpr int VISIBLE_LAST = 78;
-// Display forms this short are blank lines (" " and a text of nothing or one
-// blank), which a page leaves undrawn.
-constexpr std::size_t BLANK_FORM_MAX = 5;
 
 // What a line shows: its display form, or nothing for an index that has no
 // record in the store.
@@ -21,6 +18,12 @@ std::string shownForm(int line) {
         return {};
     }
     return displayForm(lineStore.lines[line]);
+}
+
+// A line whose display form is blanks alone (a blank line) looks the same
+// drawn or not, so a page leaves it undrawn.
+bool onlyBlanks(const std::string& form) {
+    return form.find_first_not_of(' ') == std::string::npos;
 }
 
 int rowOf(int line) {
@@ -48,7 +51,7 @@ void drawPage() {
     for (int line = editorState.topLine; line < editorState.topLine + PAGE_LINES; ++line) {
         std::string form = shownForm(line);
         bool inBlock = isLineInBlock(line);
-        if (form.size() <= BLANK_FORM_MAX) {
+        if (onlyBlanks(form)) {
             if (inBlock) {
                 drawLine(line, ATTR_BLOCK_LINE);
             }

@@ -58,10 +58,18 @@ void tellStoreFull() {
     restoreShortKeyHint();
 }
 
+void drawInsertIndicator() {
+    if (editorState.insertMode != 0) {
+        putText("INS", STATUS_ROW, INDICATOR_COL, ATTR_INSERT);
+    } else {
+        putText("   ", STATUS_ROW, INDICATOR_COL, ATTR_STATUS);
+    }
+}
+
 void toggleInsertMode() {
     if (editorState.insertMode != 0) {
         editorState.insertMode = 0;
-        putText("   ", STATUS_ROW, INDICATOR_COL, ATTR_STATUS);
+        drawInsertIndicator();
         return;
     }
     if (lineStore.isFull()) {
@@ -72,7 +80,7 @@ void toggleInsertMode() {
         return;
     }
     editorState.insertMode = 1;
-    putText("INS", STATUS_ROW, INDICATOR_COL, ATTR_INSERT);
+    drawInsertIndicator();
 }
 
 bool openLineAtCursor() {

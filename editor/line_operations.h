@@ -4,6 +4,8 @@
 
 // Ins: switches insert mode off, or on while the store has room.
 void toggleInsertMode();
+// "INS" on row 24 while insert mode is on, blanks while it is off.
+void drawInsertIndicator();
 // Opens a place at cursorLine by moving the lines from there one place on;
 // the caller writes the line into it. When the store is full: false, after
 // telling the user, with insert mode switched off. Draws nothing else.

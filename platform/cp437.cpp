@@ -1,5 +1,6 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -132,6 +133,30 @@ constexpr std::array<LineGlyph, 256> makeLineTable() {
 }
 constexpr std::array<LineGlyph, 256> LINE_OF_CODE = makeLineTable();
 
+// The upper half by Unicode character, for typed characters.
+struct TypedCode {
+    char32_t character;
+    std::uint8_t code;
+    constexpr bool operator<(const TypedCode& other) const { return character < other.character; }
+};
+
+constexpr std::array<TypedCode, 128> makeTypedTable() {
+    std::array<TypedCode, 128> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = {HIGH_GLYPHS[i], static_cast<std::uint8_t>(0x80 + i)};
+    }
+    std::sort(table.begin(), table.end());
+    return table;
+}
+constexpr std::array<TypedCode, 128> CODE_OF_TYPED = makeTypedTable();
+
+constexpr bool eachCharacterOnce(const std::array<TypedCode, 128>& table) {
+    return std::adjacent_find(table.begin(), table.end(), [](TypedCode a, TypedCode b) {
+               return a.character == b.character;
+           }) == table.end();
+}
+static_assert(eachCharacterOnce(CODE_OF_TYPED));
+
 static_assert(LOW_ASCII.size() == 32);
 static_assert(HIGH_ASCII.size() == 128);
 
@@ -148,6 +173,18 @@ char32_t cp437ToUnicode(std::uint8_t code) {
         return code;
     }
     return HIGH_GLYPHS[code - 0x80];
+}
+
+std::optional<std::uint8_t> unicodeToCp437(char32_t character) {
+    if (character >= 0x20 && character < 0x7F) {
+        return static_cast<std::uint8_t>(character);
+    }
+    const auto* found =
+        std::lower_bound(CODE_OF_TYPED.begin(), CODE_OF_TYPED.end(), TypedCode{character, 0});
+    if (found != CODE_OF_TYPED.end() && found->character == character) {
+        return found->code;
+    }
+    return std::nullopt;
 }
 
 Cp437StandIn cp437StandIn(std::uint8_t code) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,6 +48,26 @@ bool isTallShape(const CursorState& cursor) {
     return cursor.endLine - cursor.startLine >= 2;
 }
 
+// Why TERM names no terminal the program can draw on, or nothing. Looked up
+// before curses takes the terminal, so that a refusal changes nothing.
+std::string terminalTypeProblem(int terminal) {
+    const char* type = std::getenv("TERM");
+    if (type == nullptr || *type == '\0') {
+        return "TERM is not set; set it to the terminal's type";
+    }
+    int found = 0;
+    if (setupterm(type, terminal, &found) != OK || found != 1) {
+        return std::string("unknown terminal type \"") + type + "\"; set TERM";
+    }
+    bool addressable = !capability("cup").empty();
+    del_curterm(cur_term);
+    if (!addressable) {
+        return std::string("the terminal type \"") + type +
+               "\" cannot move the cursor; set TERM to a full-screen terminal";
+    }
+    return {};
+}
+
 bool cursorOnScreen(const CursorState& cursor) {
     return cursor.row >= 0 && cursor.row < SCREEN_ROWS && cursor.col >= 0 &&
            cursor.col < SCREEN_COLS;
@@ -68,24 +89,35 @@ CursesTerminal::~CursesTerminal() {
     }
 }
 
-bool CursesTerminal::open() {
+std::string CursesTerminal::open() {
+    if (!isatty(STDIN_FILENO)) {
+        return "standard input is not a terminal";
+    }
+    if (!isatty(STDOUT_FILENO)) {
+        return "standard output is not a terminal";
+    }
     int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (terminal < 0) {
-        return false;
+        return "no controlling terminal";
+    }
+    if (std::string problem = terminalTypeProblem(terminal); !problem.empty()) {
+        close(terminal);
+        return problem;
     }
     std::FILE* stream = fdopen(terminal, "r+");
     if (stream == nullptr) {
         close(terminal);
-        return false;
+        return std::strerror(errno);
     }
     if (tcgetattr(terminal, &savedModes) != 0) {
+        std::string problem = std::string("the terminal cannot be set up: ") + std::strerror(errno);
         std::fclose(stream);
-        return false;
+        return problem;
     }
     screen* opened = newterm(nullptr, stream, stream);
     if (opened == nullptr) {
         std::fclose(stream);
-        return false;
+        return "the terminal cannot be set up";
     }
     fd = terminal;
     file = stream;
@@ -121,7 +153,7 @@ bool CursesTerminal::open() {
     setTerminalRestorer(restoreTargetTerminal);
 
     adoptSize();
-    return true;
+    return {};
 }
 
 CursesTerminal::Size CursesTerminal::terminalSize() const {

@@ -31,9 +31,11 @@ class CursesTerminal : public Terminal {
 
     // Takes over the controlling terminal (/dev/tty, so that standard output
     // stays free for the messages printed at the end). Expects setlocale()
-    // and installSignalHandlers() to have run. False when there is no
-    // terminal or curses cannot drive it; nothing has changed then.
-    bool open();
+    // and installSignalHandlers() to have run. When there is no terminal, or
+    // none that can show a text screen, nothing has changed and the reason is
+    // returned, in a few words for the user ("standard input is not a
+    // terminal"); empty on success.
+    std::string open();
 
     void present(const std::uint8_t* cells, const CursorState& cursor) override;
     // Waits for a key. Meanwhile it redraws the screen after a resize, shows
@@ -41,6 +43,7 @@ class CursesTerminal : public Terminal {
     // later), and ends the program on SIGHUP, SIGTERM or a lost terminal.
     std::uint16_t waitKey() override;
     bool fitsTextMode() const override;
+    bool typesHighCharacters() const override { return utf8; }
     void suspend() override;
     void resume() override;
 

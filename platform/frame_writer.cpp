@@ -233,6 +233,7 @@ void FrameWriter::readCapabilities() {
         .civis = capability("civis"),
         .cnorm = capability("cnorm"),
         .cvvis = capability("cvvis"),
+        .modes = {},
     };
     cup.setUp(capability("cup"), SCREEN_ROWS, SCREEN_COLS);
     csr.setUp(capability("csr"), SCREEN_ROWS, SCREEN_ROWS);
@@ -247,6 +248,24 @@ void FrameWriter::readCapabilities() {
     brightColours = count >= 16;
     backColourErase = hasFlag("bce");
     lastCellScrolls = hasFlag("am") && !hasFlag("xenl");
+    strings.modes = modeReset();
+}
+
+// A shell run in between may leave the terminal drawing letters as lines
+// (ESC ( 0, or SO with ESC ) 0, as printing a binary file does), in insert
+// or origin mode, with reverse video or without autowrap. Frames assume none
+// of that. These sequences are ECMA-48's and the VT100's, which every
+// terminal that addresses its cursor with CSI understands.
+std::string FrameWriter::modeReset() const {
+    if (capability("cup").rfind("\x1B[", 0) != 0) {
+        return {};
+    }
+    std::string out = "\x1B(B\x1B)0\x0F";  // G0 ASCII, G1 line drawing, G0 in use
+    out += "\x1B[4l\x1B[?6l\x1B[?5l";      // insert, origin and reverse video off
+    if (hasFlag("am")) {
+        out += "\x1B[?7h";  // autowrap, which the last column relies on
+    }
+    return out;
 }
 
 // The pen of every PC attribute.
@@ -377,6 +396,10 @@ void FrameWriter::drawFrame(const std::uint8_t* cells, std::string& out) {
 }
 
 void FrameWriter::startAfresh(std::string& out) {
+    out += strings.modes;
+    if (!csr.missing() && terminalRows > 0) {
+        out += csr(0, terminalRows - 1);
+    }
     resetPen(out);
     out += strings.clearScreen;
     at = strings.clearScreen.empty() ? Place{} : Place{0, 0};

@@ -64,6 +64,9 @@ class FrameWriter {
         std::string index, reverseIndex, clearEol, clearScreen, cub1;
         std::string sgr0, bold, blink, reverse, smacs, rmacs;
         std::string civis, cnorm, cvvis;
+        // Puts back the modes that frames rely on and another program may
+        // have left changed; sent before every fresh start.
+        std::string modes;
     };
     // A capability with parameters, each value made once: curses parses the
     // capability anew on every call.
@@ -81,6 +84,7 @@ class FrameWriter {
     using Frame = std::array<std::uint32_t, SCREEN_ROWS * SCREEN_COLS>;
 
     void readCapabilities();
+    std::string modeReset() const;
     void makePens();
     void makeGlyphs(bool utf8);
     Frame shownFrame(const std::uint8_t* cells) const;

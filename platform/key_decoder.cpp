@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 namespace {
 
 constexpr std::uint8_t ESC = 0x1B;
@@ -293,6 +295,7 @@ void KeyDecoder::reset() {
     escapePrefix = false;
     params.clear();
     paramsOverflow = false;
+    altOnCharacter = false;
     codePoint = 0;
     smallestCodePoint = 0;
     continuationLeft = 0;
@@ -374,6 +377,11 @@ void KeyDecoder::feedEscape(std::uint8_t byte, std::vector<std::uint16_t>& out) 
         emit(altKey(byte), out);
     } else if (byte < 0x80) {
         emit(altControlKey(byte), out);
+    } else if (utf8) {
+        // Alt on a character beyond ASCII, which is no key of ours.
+        reset();
+        altOnCharacter = true;
+        startUtf8(byte, out);
     } else {
         // A high byte after ESC: the Esc stood alone.
         out.push_back(KEYCODE_ESC);
@@ -431,7 +439,7 @@ void KeyDecoder::startUtf8(std::uint8_t lead, std::vector<std::uint16_t>& out) {
         codePoint = lead & 0x07;
         smallestCodePoint = 0x10000;
     } else {
-        out.push_back(KEYCODE_INERT);  // a stray continuation byte or no UTF-8 at all
+        emit(KEYCODE_INERT, out);  // a stray continuation byte or no UTF-8 at all
         return;
     }
     state = State::Utf8;
@@ -446,10 +454,13 @@ void KeyDecoder::feedUtf8(std::uint8_t byte, std::vector<std::uint16_t>& out) {
     if (--continuationLeft > 0) {
         return;
     }
-    // A terminal that sets the meta bit in a UTF-8 locale sends U+0080 + c
-    // for Alt and c; such a character always takes two bytes.
-    bool meta = smallestCodePoint == 0x80 && codePoint >= 0xA0 && codePoint < 0x80 + DEL;
-    emit(meta ? altKey(static_cast<std::uint8_t>(codePoint - 0x80)) : KEYCODE_INERT, out);
+    // An overlong form is no character; nor is one that code page 437
+    // lacks. The ASCII ones never get here: they take a single byte.
+    std::optional<std::uint8_t> code;
+    if (codePoint >= smallestCodePoint && !altOnCharacter) {
+        code = unicodeToCp437(codePoint);
+    }
+    emit(code ? makeKey(0, *code) : KEYCODE_INERT, out);
 }
 
 void KeyDecoder::timedOut(std::vector<std::uint16_t>& out) {

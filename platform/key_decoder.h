@@ -8,8 +8,15 @@
 // only once the wait after it times out), the CSI, SS3 and Linux-console
 // forms of the function, cursor and editing keys that xterm, tmux, screen,
 // rxvt and the console send (modifiers included), and Alt with a letter or
-// digit, sent either as Esc and the character or as the character with the
-// meta bit (a raw high byte, or in UTF-8 the character U+0080 + c).
+// digit, sent as Esc and the character.
+//
+// A byte of 0x80 and above means one of two things, as the locale says. In
+// UTF-8 it starts a character; one that code page 437 has arrives as its
+// code in the low byte with scan code 0, as a PC gives a character typed
+// with Alt and the keypad (é is 130, £ 156), so that it is typed text and
+// never an Alt key; Esc before it (Alt on it) is inert. Without UTF-8 a
+// high byte is the meta bit that 8-bit terminals set for Alt: Alt on the
+// 7-bit character.
 //
 // Anything else that forms a whole sequence or character comes out as
 // KEYCODE_INERT, a code that no part of the program acts on; it never
@@ -30,8 +37,8 @@ constexpr int KEY_SEQUENCE_TIMEOUT_MS = 40;
 
 class KeyDecoder {
   public:
-    // utf8Input: bytes of 0x80 and above are UTF-8; otherwise each byte is
-    // a character of its own, the meta bit over a 7-bit character.
+    // utf8Input: bytes of 0x80 and above are UTF-8 characters; otherwise
+    // each is a byte of its own, the meta bit over a 7-bit character.
     explicit KeyDecoder(bool utf8Input = true) : utf8(utf8Input) {}
 
     // Takes one byte and appends the keys it completes (none, one or two).
@@ -79,6 +86,7 @@ class KeyDecoder {
     bool escapePrefix = false;  // an extra ESC came first: Alt on the sequence
     std::string params;         // parameter and intermediate bytes of a CSI or SS3
     bool paramsOverflow = false;
+    bool altOnCharacter = false;     // ESC came before the UTF-8 character
     char32_t codePoint = 0;          // the UTF-8 character being collected
     char32_t smallestCodePoint = 0;  // below it the character was encoded overlong
     int continuationLeft = 0;        // UTF-8 continuation bytes still expected

@@ -227,6 +227,7 @@ bool runProgramAndWait(const std::string& file, const Environment& env) {
     int failed = ::posix_spawn(&child, file.c_str(), nullptr, &attributes, argv, envp.data());
     ::posix_spawnattr_destroy(&attributes);
     if (failed != 0) {
+        errno = failed;
         return false;
     }
     if (!waitUntilEnded(child)) {

@@ -31,5 +31,6 @@ std::string findProgram(std::string_view name, std::string_view searchPath);
 // started.
 // When this program is asked to end meanwhile (hangupRequested), the wait
 // ends early: the program and the process groups it made are hung up and
-// given about a second to end, and are left running after that.
+// given about a second to end, and are left running after that. False, with
+// errno telling why, when the program could not be started.
 bool runProgramAndWait(const std::string& file, const Environment& env);

@@ -1,8 +1,11 @@
 #include "platform/scripted_terminal.h"
 
-void ScriptedTerminal::present(const std::uint8_t*, const CursorState& cursor) {
+#include <algorithm>
+
+void ScriptedTerminal::present(const std::uint8_t* cells, const CursorState& cursor) {
     ++presentCount;
     lastCursor = cursor;
+    std::copy(cells, cells + SCREEN_BYTES, lastCells.begin());
 }
 
 std::uint16_t ScriptedTerminal::waitKey() {

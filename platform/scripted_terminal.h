@@ -2,6 +2,7 @@
 // A terminal for tests: keys come from a queue that the test fills, and
 // nothing is shown. Running out of keys throws KeysExhausted, so a test that
 // expects fewer waits than the code makes fails at once instead of hanging.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -20,6 +21,7 @@ class ScriptedTerminal : public Terminal {
     void present(const std::uint8_t* cells, const CursorState& cursor) override;
     std::uint16_t waitKey() override;
     bool fitsTextMode() const override { return fits; }
+    bool typesHighCharacters() const override { return highCharacters; }
     void suspend() override { ++suspendCount; }
     void resume() override { ++resumeCount; }
 
@@ -30,10 +32,12 @@ class ScriptedTerminal : public Terminal {
     bool keysLeft() const { return !keys.empty(); }
 
     bool fits = true;
+    bool highCharacters = true;
     int presentCount = 0;
     int suspendCount = 0;
     int resumeCount = 0;
     CursorState lastCursor;
+    std::array<std::uint8_t, SCREEN_BYTES> lastCells{};  // as last presented
 
   private:
     std::deque<std::uint16_t> keys;

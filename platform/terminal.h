@@ -32,6 +32,10 @@ class Terminal {
     // True while the terminal has room for an 80x25 text screen.
     virtual bool fitsTextMode() const = 0;
 
+    // True when typing can give the code page characters 128 to 255 (a UTF-8
+    // terminal); otherwise a high byte is Meta on a 7-bit key.
+    virtual bool typesHighCharacters() const { return true; }
+
     // Leaves program mode so that another program can use the terminal
     // (the shell), and takes it back afterwards, repainting everything.
     virtual void suspend() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/cp437.h"
 #include "screen/screen.h"
 
 FieldText::FieldText(char* buffer, int size) : FieldText(buffer, size, true) {}
@@ -82,7 +83,11 @@ FieldKey classifyFieldKey(std::uint16_t key) {
                 return FieldKey::Ignored;
         }
     }
-    if (ascii >= 32 && ascii <= 126) {
+    constexpr std::uint8_t GREY_KEY_MARK = 0xE0;
+    if (ascii == GREY_KEY_MARK && scanOf(key) != 0) {
+        return FieldKey::Ignored;
+    }
+    if (isTypedTextCode(ascii)) {
         return FieldKey::Character;
     }
     switch (ascii) {

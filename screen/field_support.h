@@ -39,7 +39,7 @@ class FieldText {
 };
 
 enum class FieldKey {
-    Character,  // printable, 32 to 126
+    Character,  // text: 32 to 126 and the code page 437 characters 128 to 255
     Backspace,
     Delete,
     Left,
@@ -52,7 +52,9 @@ enum class FieldKey {
     Ignored,  // every other code and extended key
 };
 
-// Extended keys (ASCII 0) by their scan code, every other key by its ASCII code.
+// Extended keys (ASCII 0) by their scan code, every other key by its ASCII
+// code; 0xE0 with a scan code is a grey cursor key of an enhanced keyboard,
+// not the letter alpha, and is ignored.
 FieldKey classifyFieldKey(std::uint16_t key);
 inline char fieldCharOf(std::uint16_t key) {
     return static_cast<char>(asciiOf(key));

@@ -144,7 +144,7 @@ void checkVideoMode() {
         return;
     }
     if (!videoModeAccepted) {
-        endProgram(1, "video must be in 80 column text mode");
+        endProgram(1, "video must be in 80 column text mode\n");
     }
 }
 
@@ -171,4 +171,8 @@ std::uint8_t cellChar(int row, int col) {
 
 std::uint8_t cellAttr(int row, int col) {
     return inside(row, col) ? screenBuffer[offsetOf(row, col) + 1] : 0;
+}
+
+bool keyboardTypesHighCharacters() {
+    return activeTerminal().typesHighCharacters();
 }

@@ -53,6 +53,8 @@ void resetVideoModeCheck();
 std::uint16_t readKey();
 // The same, returning only the ASCII byte: every extended key reads as 0.
 int readKeyAscii();
+// True when a typed character can be one of the code page's 128 to 255.
+bool keyboardTypesHighCharacters();
 // Brings the terminal up to date without waiting (before the program leaves it).
 void presentScreen();
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/bios_keys.h"
+#include "platform/cp437.h"
 #include "screen/screen.h"
 #include "sim/caller_window.h"
 #include "sim/letter_case.h"
@@ -17,7 +18,9 @@ void hideCursor() {
 }
 
 // Enter before the minimum: the message on a row of its own, then the typing
-// so far again on the next row, where the caller goes on.
+// so far again on the next row, where the caller goes on. The typing is put
+// back as it was typed, wrapping after column 79, so that the screen shows
+// the whole answer and the output stands where the next character goes.
 void refuseShortAnswer(const std::string& typed, int minimum) {
     callerNewLine();
     std::string message = "Minimum of " + std::to_string(minimum) + " characters required.";
@@ -25,8 +28,9 @@ void refuseShortAnswer(const std::string& typed, int minimum) {
         callerPutChar(ch, ATTR_NORMAL);
     }
     callerNewLine();
-    callerShowText(typed, ATTR_TYPED);
-    callerSetColumn(static_cast<int>(typed.size()));
+    for (char ch : typed) {
+        callerPutChar(ch, ATTR_TYPED);
+    }
     callerPlaceCursor();
 }
 
@@ -34,6 +38,9 @@ void refuseShortAnswer(const std::string& typed, int minimum) {
 
 void askAnswer(SimulationState& state, int maximum, std::optional<int> variable, int minimum) {
     const std::size_t longest = static_cast<std::size_t>(std::clamp(maximum, 0, ANSWER_MAX));
+    // An Ask cannot be abandoned, so a minimum beyond what may be typed would
+    // hold the run for ever: it is held to the longest answer.
+    const int shortest = std::min(minimum, static_cast<int>(longest));
     std::string typed;
     callerPlaceCursor();
     for (;;) {
@@ -49,14 +56,14 @@ void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
                 callerPlaceCursor();
             }
         } else if (key == ASCII_ENTER) {
-            if (static_cast<int>(typed.size()) >= minimum) {
+            if (static_cast<int>(typed.size()) >= shortest) {
                 storeAnswer(state, variable, typed);
                 hideCursor();
                 callerNewLine();
                 return;
             }
-            refuseShortAnswer(typed, minimum);
-        } else if (key >= 32 && key <= 126 && typed.size() < longest) {
+            refuseShortAnswer(typed, shortest);
+        } else if (isTypedTextCode(static_cast<std::uint8_t>(key)) && typed.size() < longest) {
             typed += static_cast<char>(key);
             callerPutChar(static_cast<char>(key), ATTR_TYPED);
             callerPlaceCursor();
@@ -87,4 +94,12 @@ void getChoice(SimulationState& state, std::string_view choices, std::optional<i
         hideCursor();
         return;
     }
+}
+
+bool canBeChosen(std::string_view choices) {
+    bool high = keyboardTypesHighCharacters();
+    return std::any_of(choices.begin(), choices.end(), [high](char ch) {
+        auto code = static_cast<std::uint8_t>(ch);
+        return isTypedTextCode(code) && (code < 0x80 || high);
+    });
 }

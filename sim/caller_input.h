@@ -7,9 +7,18 @@
 #include "sim/simulation_state.h"
 
 // Reads an answer of at most maximum characters (and at most 255) at the
-// output position; Enter is refused while fewer than minimum were typed.
+// output position; Enter is refused while fewer than minimum were typed. A
+// minimum over that longest answer is held to it, so an answer as long as
+// the Ask allows always ends it.
 void askAnswer(SimulationState& state, int maximum, std::optional<int> variable, int minimum);
 
 // Waits for a key that is one of the choices (compared in lower case),
-// echoes it and stores it as typed. The choices must not be empty.
+// echoes it and stores it as typed. The choices must hold one that a key
+// gives (see canBeChosen), or the wait would never end.
 void getChoice(SimulationState& state, std::string_view choices, std::optional<int> variable);
+
+// Whether one of the choices is a character the caller types as text:
+// printable ASCII, or a code page character of 0x80 to 0xFF where the
+// terminal gives those (a UTF-8 one). Control codes do not count: the caller answers with text,
+// not with Ctrl and a key, Enter, Tab or Esc; and no key gives 127.
+bool canBeChosen(std::string_view choices);

@@ -72,8 +72,9 @@ int testAnswer(SimulationState& state, const LineStore& store, int index) {
 
 void choose(SimulationState& state, std::string_view text) {
     GetChoiceValues values = readGetChoice(text);
-    // With no choices no key could ever be taken; the line is passed over.
-    if (!values.choices.empty()) {
+    // With no choice that a key gives, nothing could end the wait; the line
+    // is passed over.
+    if (canBeChosen(values.choices)) {
         getChoice(state, values.choices, values.variable);
     }
 }

@@ -48,6 +48,7 @@ void showListing() {
 }  // namespace
 
 void finishRun(int ifDepth) {
+    presentScreen();  // the run's last screen shows while the answer file is closed
     closeAnswerLog();
     callerNewLine();
     callerShowText("[ -- End of .Q-A script -- Hit any key to continue -- ]", ATTR_NOTE);

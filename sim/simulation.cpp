@@ -29,6 +29,7 @@ void runSimulation() {
     if (!runSetup()) {
         return;
     }
+    presentScreen();  // the disk may take a while to create the answer file
     if (!openAnswerLog()) {
         reportNoAnswerFile();
         return;

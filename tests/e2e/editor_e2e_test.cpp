@@ -320,3 +320,20 @@ TEST(EditorHelpAndShell, BothGiveTheScreenBackCellForCell) {
     session.sendKeys({"Down"});
     editor.expectPage(Page{originalOrder(), 0, 5, 2, 3});
 }
+
+// A shell that leaves the terminal drawing letters as lines (as printing a
+// binary file does) and in insert mode gives the editor's screen back whole.
+TEST(EditorHelpAndShell, TheScreenComesBackWholeAfterAShellLeftOtherCharacterSets) {
+    Editor editor;
+    TmuxSession& session = editor.session;
+    PaneScreen before = editor.expectPage(Page{originalOrder(), SCRIPT_LINES - 21, SCRIPT_LINES});
+    session.sendKeys({"F10"});
+    session.waitFor(
+        [](const PaneScreen& s) { return s.rowWith("[Type EXIT to return to ZEM]") >= 0; },
+        "the shell's prompt");
+    session.sendBytes("printf '\\033(0\\033)0\\016\\033[4h'\r");
+    session.sendBytes("exit\r");
+    PaneScreen after = editor.expectPage(Page{originalOrder(), SCRIPT_LINES - 21, SCRIPT_LINES});
+    expectSameScreen(before, after);
+    EXPECT_TRUE(after.showsAt(0, 2, "Zemlor ver2.4")) << after.dump();
+}

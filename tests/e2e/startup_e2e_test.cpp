@@ -86,3 +86,34 @@ TEST(Startup, TooSmallTerminalEndsWithTheVideoModeMessage) {
     PaneScreen screen = startup.session.captureWithHistory();
     EXPECT_EQ(screen.rowWith("video must be in 80 column text mode"), 0) << screen.dump();
 }
+
+// Without a terminal to draw on, the program says in one line on standard
+// error what is wrong, and ends with status 1 before drawing anything.
+TEST(Startup, NoUsableTerminalIsSaidOnStandardError) {
+    struct Case {
+        const char* how;    // the shell words around the program
+        const char* error;  // what standard error holds
+    } cases[] = {
+        {"echo | %s", "zemlor: standard input is not a terminal\n"},
+        {"%s > out", "zemlor: standard output is not a terminal\n"},
+        {"setsid -w %s", "zemlor: no controlling terminal\n"},
+        {"env -u TERM %s", "zemlor: TERM is not set; set it to the terminal's type\n"},
+        {"TERM=xyz %s", "zemlor: unknown terminal type \"xyz\"; set TERM\n"},
+        {"TERM=dumb %s",
+         "zemlor: the terminal type \"dumb\" cannot move the cursor; set TERM to a full-screen "
+         "terminal\n"},
+    };
+    for (const Case& c : cases) {
+        TempDirectory directory;
+        directory.write("ZEM.CFG", "first\r\nsecond\r\n\r\n");
+        std::string program = shellQuote(ZEMLOR) + " 2> err";
+        std::string command(c.how);
+        command.replace(command.find("%s"), 2, program);
+        SessionOptions options;
+        options.directory = directory.path();
+        TmuxSession session(withExitStatus(command), options);
+        EXPECT_EQ(waitForExitStatus(directory), 1) << c.how;
+        EXPECT_EQ(directory.read("err"), c.error) << c.how;
+        EXPECT_EQ(directory.read("out"), "") << c.how;
+    }
+}

@@ -92,7 +92,7 @@ const std::vector<KeyCase> KEY_CASES = {
     {"rxvt Ctrl-Left", {}, "\x1BOd", "7300"},
     {"xterm Home", {}, "\x1BOH", "4700"},
     {"Backspace as Ctrl-H", {}, "\x08", "0E08"},
-    {"Alt-U with the meta bit in UTF-8", {}, "\xC3\xB5", "1600"},
+    {"e acute in UTF-8 as its code page 437 code", {}, "\xC3\xA9", "0082"},
     {"Alt-M as ESC m", {}, "\x1Bm", "3200"},
     {"a lone Esc before a sequence", {}, "\x1B", "011B"},
     {"the sequence after it", {"F1"}, "", "3B00"},

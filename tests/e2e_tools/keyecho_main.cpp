@@ -97,8 +97,8 @@ int main() {
     std::setlocale(LC_ALL, "");
     installSignalHandlers();
     CursesTerminal terminal;
-    if (!terminal.open()) {
-        endProgram(1, "video must be in 80 column text mode");
+    if (std::string problem = terminal.open(); !problem.empty()) {
+        endProgram(ProgramEnd{1, {}, "keyecho: " + problem + "\n"});
     }
     setActiveTerminal(&terminal);
     setHangupHandler(noteHangup);

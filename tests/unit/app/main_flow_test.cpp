@@ -73,6 +73,29 @@ TEST_F(EditingRun, LoadedScriptOpensAtItsEndWithTheKeyLine) {
     EXPECT_EQ(TempDirectory::read("QA/OLD.Q-A.save"), "Ask 40 1\r\nQuit\r\n");
 }
 
+TEST_F(EditingRun, LoadingBoxReachesTheTerminalWhileTheScriptLoads) {
+    // Notes every frame that showed the box; the page covers it before the
+    // first key wait, so only a frame sent before the load can show it.
+    struct BoxWatcher : ScriptedTerminal {
+        void present(const std::uint8_t* cells, const CursorState& cursor) override {
+            ScriptedTerminal::present(cells, cursor);
+            std::string middle;
+            for (int col = 26; col < 54; ++col) {
+                middle += static_cast<char>(cells[(16 * SCREEN_COLS + col) * 2]);
+            }
+            sawBox = sawBox || middle == "\xB3 Loading and Parsing File \xB3";
+        }
+        bool sawBox = false;
+    } watcher;
+    setActiveTerminal(&watcher);
+    TempDirectory::write("QA/OLD.Q-A", "Quit\r\n");
+    watcher.pushKeys({'e', KEYCODE_ENTER});
+    EXPECT_THROW(runEditingRun(), KeysExhausted);
+    EXPECT_TRUE(watcher.sawBox);
+    EXPECT_EQ(rowText(16, 26, 53), std::string(28, ' ')) << "and the page covers it";
+    setActiveTerminal(&terminal);
+}
+
 TEST_F(EditingRun, NewNameOfAnExistingScriptLoadsIt) {
     TempDirectory::write("QA/OLD.Q-A", "Quit\r\n");
     terminal.pushKey('n');
@@ -113,6 +136,16 @@ TEST_F(EditingRun, InsertModeCarriesOverButThePositionDoesNot) {
     EXPECT_EQ(editorState.topLine, 0);
     EXPECT_EQ(lineStore.count, 0);
     EXPECT_TRUE(allAttr(2, 0, 79, 47)) << "the empty script's end line";
+    EXPECT_EQ(rowText(24, 38, 40), "INS") << "row 24 shows the mode it carried over";
+    EXPECT_TRUE(allAttr(24, 38, 40, 79));
+
+    terminal.pushKeys({'n'});
+    terminal.pushText("new");
+    terminal.pushKeys({KEYCODE_ENTER, extendedKey(SCAN_INS)});
+    EXPECT_FALSE(run());
+    EXPECT_EQ(editorState.insertMode, 0);
+    EXPECT_EQ(rowText(24, 38, 40), "   ") << "and Ins switches it off where it shows";
+    EXPECT_TRUE(allAttr(24, 38, 40, 31));
 }
 
 TEST_F(EditingRun, ScriptThatDidNotFitIsToldBeforeEditing) {

@@ -48,6 +48,18 @@ bool lostFileWriter(std::FILE* file) {
     return true;
 }
 
+// The terminal of the running test, for writers that look at it.
+const ScriptedTerminal* watchedTerminal = nullptr;
+
+// Writes the script after checking that the terminal already shows "Saving".
+bool writerThatLooksAtTheTerminal(std::FILE* file) {
+    std::string shown;
+    for (int col = 37; col < 43; ++col) {
+        shown += static_cast<char>(watchedTerminal->lastCells[(17 * SCREEN_COLS + col) * 2]);
+    }
+    return shown == "Saving" && writeScript(file);
+}
+
 // The one-line scripts of these tests.
 void storeOneLine(CommandCode code, const char* text) {
     lineStore.create();
@@ -104,6 +116,13 @@ TEST_F(SaveScript, NewScriptIsWrittenWithoutABackup) {
     EXPECT_EQ(filesIn("QA"), (Files{{"NEW.q-a", "Quit\r\n"}}));
     EXPECT_EQ(rowText(17, 37, 42), "Saving");
     EXPECT_TRUE(allAttr(17, 37, 42, 79));
+}
+
+TEST_F(SaveScript, SavingIsOnTheTerminalBeforeTheWriteStarts) {
+    storeOneLine(CMD_QUIT, " ");
+    watchedTerminal = &terminal;
+    SaveResult result = saveScript(scriptFilesFor("NEW.q-a"), writerThatLooksAtTheTerminal);
+    EXPECT_TRUE(result.saved) << "the write began with \"Saving\" not yet shown";
 }
 
 TEST_F(SaveScript, PreviousVersionBecomesTheBackupAtEverySave) {

@@ -102,19 +102,24 @@ TEST_F(EditorView, PageKeysAndHomeSetThePageAndTheCursor) {
 }
 
 TEST_F(EditorView, PageShowsTextInCyanAndLeavesBlankLinesAndTheRestOfTheRowAlone) {
-    makeScript(4);
+    makeScript(6);
     setLine(lineStore.lines[1], CMD_TEXT, " ");  // "   ": a blank line
-    setLine(lineStore.lines[2], CMD_IF, " ");    // "If  ": four characters
-    setLine(lineStore.lines[3], CMD_QUIT, " ");  // "Quit  ": six characters
+    setLine(lineStore.lines[2], CMD_IF, " ");    // "If  ": short, but not blank
+    setLine(lineStore.lines[3], CMD_QUIT, " ");  // "Quit  "
+    setLine(lineStore.lines[4], CMD_ASK, "5");   // "Ask 5"
+    setLine(lineStore.lines[5], CMD_TEXT, "");   // "  ": a blank line
     fillTextArea();
     drawPage();
     EXPECT_EQ(rowText(2), "Display line 0" + std::string(66, '#'));
     EXPECT_TRUE(allAttr(2, 0, 13, ATTR_TEXT_LINE));
     EXPECT_TRUE(allAttr(2, 14, 79, 5));
     EXPECT_EQ(rowText(3), std::string(80, '#'));
-    EXPECT_EQ(rowText(4), std::string(80, '#'));
+    EXPECT_EQ(rowText(4), "If  " + std::string(76, '#'));
+    EXPECT_TRUE(allAttr(4, 0, 3, ATTR_TEXT_LINE));
     EXPECT_EQ(rowText(5), "Quit  " + std::string(74, '#'));
-    EXPECT_EQ(rowText(6), std::string(80, '#'));  // the end line
+    EXPECT_EQ(rowText(6), "Ask 5" + std::string(75, '#'));
+    EXPECT_EQ(rowText(7), std::string(80, '#'));
+    EXPECT_EQ(rowText(8), std::string(80, '#'));  // the end line
 }
 
 TEST_F(EditorView, CurrentLineIsAWholeGreenRowOf79CharactersAtMost) {

@@ -274,16 +274,41 @@ TEST_F(DosShell, BashGetsTheNoteBeforeEachPromptWhateverItsStartupFilesDoToPs1) 
     EXPECT_EQ(environmentValue("PROMPT_COMMAND"), "history -a");
 }
 
-TEST_F(DosShell, NoInterpreterToStartReportsNothingAndKeepsTheScreen) {
-    for (const char* name : {"/nonexistent/command", "no-such-interpreter", "/etc/hostname"}) {
-        SCOPED_TRACE(name);
-        ScopedVariable namedInterpreter("COMSPEC", name);
+TEST_F(DosShell, InterpreterThatCannotBeStartedIsSaidOnRow24UntilAKey) {
+    std::string notes = (dir.path() / "notes.txt").string();
+    TempDirectory::write(notes, "just text");
+    std::string garbage = (dir.path() / "garbage").string();
+    TempDirectory::write(garbage, "\x01\x02 no program at all");
+    std::filesystem::permissions(garbage, std::filesystem::perms(0755));
+    struct Case {
+        std::string name;
+        std::string said;
+        int handedOver;  // times the terminal was given to it
+    } cases[] = {
+        {"/nonexistent/command", "/nonexistent/command could not be started: no such file.", 0},
+        {"no-such-interpreter", "no-such-interpreter could not be started: not found along PATH.",
+         0},
+        {notes, notes + " could not be started: not a program.", 0},
+        {garbage, garbage + " could not be started: Exec format error.", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedVariable namedInterpreter("COMSPEC", c.name);
         drawBackground();
         ScreenCells editor = screenNow();
+        keys.suspendCount = keys.resumeCount = 0;
+        EXPECT_THROW(pressKey(SCAN_F10), KeysExhausted);
+        std::string said = "The shell " + c.said + " Press any key.";
+        EXPECT_EQ(rowText(24), (said + std::string(80, ' ')).substr(0, 80));
+        EXPECT_TRUE(allAttr(24, 0, 79, 116));
+
+        drawBackground();
+        keys.suspendCount = keys.resumeCount = 0;
+        keys.pushKey('x');
         pressKey(SCAN_F10);
-        EXPECT_EQ(screenNow(), editor);
-        EXPECT_EQ(keys.suspendCount, keys.resumeCount);
-        EXPECT_FALSE(std::filesystem::exists(dir.path() / "argc.out"));
+        EXPECT_EQ(screenNow(), editor) << "row 24 is put back after the key";
+        EXPECT_EQ(keys.suspendCount, c.handedOver);
+        EXPECT_EQ(keys.resumeCount, c.handedOver);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cwchar>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -27,6 +28,40 @@ char32_t iconvFromCp437(std::uint8_t code) {
     iconv_close(converter);
     return out[0] | out[1] << 8 | out[2] << 16 | static_cast<char32_t>(out[3]) << 24;
 }
+
+// The system's conversion of one character to code page 437, if it has one.
+class IconvToCp437 {
+  public:
+    IconvToCp437() : converter(iconv_open("CP437", "UTF-32LE")) {}
+    ~IconvToCp437() {
+        if (ready()) {
+            iconv_close(converter);
+        }
+    }
+    IconvToCp437(const IconvToCp437&) = delete;
+    IconvToCp437& operator=(const IconvToCp437&) = delete;
+    bool ready() const { return converter != reinterpret_cast<iconv_t>(-1); }
+
+    std::optional<std::uint8_t> operator()(char32_t c) {
+        unsigned char in[4] = {static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 8),
+                               static_cast<unsigned char>(c >> 16),
+                               static_cast<unsigned char>(c >> 24)};
+        char out[4] = {};
+        char* inPointer = reinterpret_cast<char*>(in);
+        char* outPointer = out;
+        std::size_t inLeft = sizeof in;
+        std::size_t outLeft = sizeof out;
+        std::size_t done = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
+        iconv(converter, nullptr, nullptr, nullptr, nullptr);  // a fresh state for the next
+        if (done == static_cast<std::size_t>(-1) || outLeft != sizeof out - 1) {
+            return std::nullopt;
+        }
+        return static_cast<std::uint8_t>(out[0]);
+    }
+
+  private:
+    iconv_t converter;
+};
 
 }  // namespace
 
@@ -106,4 +141,42 @@ TEST(Cp437, SingleAndDoubleBoxLinesShareTheLineGlyphs) {
     EXPECT_EQ(cp437StandIn(0xD5).line, LineGlyph::UpperLeftCorner);  // ╒
     EXPECT_EQ(cp437StandIn(0xB6).line, LineGlyph::RightTee);         // ╢
     EXPECT_EQ(cp437StandIn(0xDB).line, LineGlyph::Block);
+}
+
+TEST(Cp437, TypedCharactersGoBackToTheirCodes) {
+    for (int code = 0x80; code <= 0xFF; ++code) {
+        EXPECT_EQ(unicodeToCp437(cp437ToUnicode(code)), code) << "code 0x" << std::hex << code;
+    }
+    for (char32_t c = 0x20; c < 0x7F; ++c) {
+        EXPECT_EQ(unicodeToCp437(c), c);
+    }
+    EXPECT_EQ(unicodeToCp437(U'é'), 130);
+    EXPECT_EQ(unicodeToCp437(U'£'), 156);
+    // Typed, a control character or a glyph of one must not become a key.
+    for (int code = 0x00; code <= 0x7F; code = code == 0x1F ? 0x7F : code + 1) {
+        EXPECT_EQ(unicodeToCp437(static_cast<char32_t>(code)), std::nullopt) << code;
+        if (code != 0) {
+            EXPECT_EQ(unicodeToCp437(cp437ToUnicode(code)), std::nullopt) << code;
+        }
+    }
+}
+
+// Beyond ASCII the system's conversion agrees character for character,
+// those that code page 437 lacks included (the euro, C1 controls, emoji).
+TEST(Cp437, TypedCharactersMatchTheSystemsConversion) {
+    IconvToCp437 system;
+    ASSERT_TRUE(system.ready()) << "iconv cannot convert to CP437 here";
+    int found = 0;
+    for (char32_t c = 0x80; c <= 0x1FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            continue;
+        }
+        std::optional<std::uint8_t> expected = system(c);
+        if (expected && *expected < 0x80) {
+            expected.reset();  // the glyphs of control codes stay untyped
+        }
+        found += expected.has_value();
+        ASSERT_EQ(unicodeToCp437(c), expected) << "U+" << std::hex << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(found, 128);
 }

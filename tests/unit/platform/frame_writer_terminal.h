@@ -141,6 +141,15 @@ class TerminalModel {
         if (wrapPending) {
             col = kind.cols - 1;
         }
+        // Any character set and mode, as a binary file printed in the shell
+        // leaves them.
+        firstSetDraws = pick(0, 1) == 1;
+        secondSetDraws = pick(0, 1) == 1;
+        shifted = pick(0, 1) == 1;
+        insertMode = pick(0, 1) == 1;
+        originMode = pick(0, 1) == 1;
+        reverseScreen = pick(0, 1) == 1;
+        autowrap = pick(0, 1) == 1;
     }
 
   private:
@@ -230,12 +239,12 @@ class TerminalModel {
         unsigned char kindOf = next();
         if (kindOf == '[') {
             controlSequence();
-        } else if (kindOf == '(') {
+        } else if (kindOf == '(' || kindOf == ')') {
             unsigned char set = next();
             if (set != '0' && set != 'B') {
                 fail("an unknown character set");
             }
-            firstSetDraws = set == '0';
+            (kindOf == '(' ? firstSetDraws : secondSetDraws) = set == '0';
         } else if (kindOf == 'M') {
             reverseIndex();
         } else if (kindOf == 'D') {
@@ -322,7 +331,15 @@ class TerminalModel {
     }
 
     void setMode(bool privateMode, int mode, bool set) {
-        if (privateMode && mode == 25) {
+        if (privateMode && mode == 6) {
+            originMode = set;
+        } else if (privateMode && mode == 5) {
+            reverseScreen = set;
+        } else if (privateMode && mode == 7) {
+            autowrap = set;
+        } else if (!privateMode && mode == 4) {
+            insertMode = set;
+        } else if (privateMode && mode == 25) {
             visible = set;
         } else if (privateMode && mode == 12) {
             veryVisible = set;  // xterm: a blinking cursor
@@ -366,11 +383,16 @@ class TerminalModel {
     }
 
     void print(char32_t c) {
+        // The model draws as a terminal in its usual modes does; one that
+        // another program left otherwise would show something else.
+        if (insertMode || originMode || reverseScreen || !autowrap) {
+            fail("a character written in a mode the writer did not put back");
+        }
         if (wrapPending) {
             col = 0;
             lineFeed();
         }
-        bool lineDrawing = shifted || firstSetDraws;
+        bool lineDrawing = shifted ? secondSetDraws : firstSetDraws;
         if (lineDrawing && c > U' ' && c < 0x80) {
             c = lineSet[c];
             if (c == 0) {
@@ -485,7 +507,12 @@ class TerminalModel {
     int top = 0;
     int bottom;
     bool firstSetDraws = false;  // ESC ( 0
+    bool secondSetDraws = true;  // ESC ) 0, as curses sets it up (enacs)
     bool shifted = false;        // SO
+    bool insertMode = false;     // CSI 4 h
+    bool originMode = false;     // CSI ? 6 h
+    bool reverseScreen = false;  // CSI ? 5 h
+    bool autowrap = true;        // CSI ? 7 l switches it off
     bool visible = true;
     bool veryVisible = false;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437.h"
+
 #include <cstdio>
 #include <random>
 #include <set>
@@ -210,16 +212,7 @@ TEST(KeyDecoder, AltWithALetterAsEscAndTheLetter) {
     EXPECT_EQ(decodeThenTimeout("\x1B["), Keys{KEYCODE_INERT});
 }
 
-TEST(KeyDecoder, AltWithALetterAsTheMetaBit) {
-    // A UTF-8 terminal sends U+0080 + letter: Alt-r is U+00F2.
-    expectCases({
-        {"\xC3\xB2", {extendedKey(SCAN_ALT_R)}},
-        {"\xC3\xB5", {extendedKey(SCAN_ALT_U)}},
-        {"\xC3\xA3", {extendedKey(SCAN_ALT_C)}},
-        {"\xC3\xAD", {extendedKey(SCAN_ALT_M)}},
-        {"\xC3\x81", {extendedKey(30)}},  // U+00C1, Alt-A
-        {"\xC3\xBA", {extendedKey(44)}},  // U+00FA, Alt-z
-    });
+TEST(KeyDecoder, AltWithALetterAsTheMetaBitWithoutUtf8) {
     // Without UTF-8 the meta bit arrives on the byte itself.
     expectCases({{"\xF2", {extendedKey(SCAN_ALT_R)}},
                  {"\xE3", {extendedKey(SCAN_ALT_C)}},
@@ -227,13 +220,150 @@ TEST(KeyDecoder, AltWithALetterAsTheMetaBit) {
                  {"\x9B", {KEYCODE_INERT}},
                  {"\xFF", {KEYCODE_INERT}}},
                 false);
+    // ESC and such a byte: the Esc stood alone.
+    expectCases({{"\x1B\xF2", {KEYCODE_ESC, extendedKey(SCAN_ALT_R)}}}, false);
+}
+
+namespace {
+
+std::string utf8Of(char32_t c) {
+    std::string bytes;
+    auto put = [&](char32_t bits) { bytes += static_cast<char>(bits); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | c >> 6);
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | c >> 12);
+        put(0x80 | (c >> 6 & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | c >> 18);
+        put(0x80 | (c >> 12 & 0x3F));
+        put(0x80 | (c >> 6 & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
+    return bytes;
+}
+
+// A character typed with Alt and the keypad on a PC: its code, scan code 0.
+constexpr std::uint16_t typed(std::uint8_t code) {
+    return makeKey(0, code);
+}
+
+}  // namespace
+
+TEST(KeyDecoder, EveryCodePage437CharacterTypedInUtf8ArrivesAsItsCode) {
+    for (int code = 0x80; code <= 0xFF; ++code) {
+        std::string bytes = utf8Of(cp437ToUnicode(static_cast<std::uint8_t>(code)));
+        EXPECT_EQ(decodeComplete(bytes), Keys{typed(code)}) << "bytes: " << shown(bytes);
+    }
+    expectCases({
+        {"Caf\xC3\xA9", {makeKey(46, 'C'), makeKey(30, 'a'), makeKey(33, 'f'), typed(130)}},
+        {"\xC2\xA3"
+         "5",
+         {typed(156), makeKey(6, '5')}},
+        // What a terminal with the meta bit would send for Alt-r, Alt-m:
+        // letters now, never the editor's restore or move.
+        {"\xC3\xB2", {typed(0x95)}},  // ò
+        {"\xC3\xAD", {typed(0xA1)}},  // í
+    });
+}
+
+// Whatever a UTF-8 character is, it comes out as one key that is either
+// inert or the code page 437 code showing that very character: never an
+// extended key, a control key or an ASCII character.
+TEST(KeyDecoder, NoUtf8CharacterIsEverAnAltKeyOrAControlKey) {
+    for (char32_t c = 0x80; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 0x3F1) {
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            continue;
+        }
+        Keys keys = decodeComplete(utf8Of(c));
+        ASSERT_EQ(keys.size(), 1u) << "U+" << std::hex << static_cast<unsigned>(c);
+        if (keys[0] != KEYCODE_INERT) {
+            ASSERT_EQ(scanOf(keys[0]), 0) << "U+" << std::hex << static_cast<unsigned>(c);
+            ASSERT_GE(asciiOf(keys[0]), 0x80) << "U+" << std::hex << static_cast<unsigned>(c);
+            ASSERT_EQ(cp437ToUnicode(asciiOf(keys[0])), c);
+        }
+    }
+}
+
+TEST(KeyDecoder, CharactersCodePage437LacksAreInert) {
+    expectCases({
+        {"\xE2\x82\xAC", {KEYCODE_INERT}},      // the euro sign
+        {"\xF0\x9F\x98\x80", {KEYCODE_INERT}},  // an emoji
+        {"\xC3\xB5", {KEYCODE_INERT}},          // õ, once Alt-U
+        {"\xC3\xA3", {KEYCODE_INERT}},          // ã, once Alt-C
+        {"\xC3\x81", {KEYCODE_INERT}},          // Á
+        {"\xC2\x9B", {KEYCODE_INERT}},          // the C1 control CSI
+        {"\xEF\xBF\xBD", {KEYCODE_INERT}},      // the replacement character
+    });
+    // The glyphs of the control codes: a typed smiley is no Ctrl-A, a typed
+    // left arrow (the glyph of 0x1B) no Esc.
+    for (int code = 0x01; code <= 0x7F; code = code == 0x1F ? 0x7F : code + 1) {
+        std::string bytes = utf8Of(cp437ToUnicode(static_cast<std::uint8_t>(code)));
+        EXPECT_EQ(decodeComplete(bytes), Keys{KEYCODE_INERT}) << "bytes: " << shown(bytes);
+    }
+}
+
+TEST(KeyDecoder, Utf8CharactersSplitAcrossReadsAndBrokenOff) {
+    // Fed a byte at a time, as separate reads deliver them.
+    KeyDecoder decoder;
+    Keys keys;
+    for (char c : std::string("\xE2\x96")) {
+        decoder.feed(static_cast<std::uint8_t>(c), keys);
+        EXPECT_TRUE(keys.empty());
+        EXPECT_TRUE(decoder.pending());
+    }
+    decoder.feed(0x91, keys);  // ░
+    EXPECT_EQ(keys, Keys{typed(0xB0)});
+    EXPECT_FALSE(decoder.pending());
+
+    // The wait runs out in the middle: the broken character is inert, and
+    // what follows is read afresh.
+    EXPECT_EQ(decodeThenTimeout("\xC3"), Keys{KEYCODE_INERT});
+    EXPECT_EQ(decodeThenTimeout("\xF0\x9F\x98"), Keys{KEYCODE_INERT});
+    KeyDecoder waited;
+    Keys afterWait;
+    waited.feed(0xC3, afterWait);
+    waited.timedOut(afterWait);
+    waited.feed(0xA9, afterWait);  // a continuation byte on its own now
+    waited.feed('e', afterWait);
+    EXPECT_EQ(afterWait, (Keys{KEYCODE_INERT, KEYCODE_INERT, makeKey(18, 'e')}));
+}
+
+TEST(KeyDecoder, InvalidUtf8IsInertAndNeverSwallowsTheNextKey) {
+    expectCases({
+        {"\xA9", {KEYCODE_INERT}},                     // a stray continuation byte
+        {"\xC0\xA9", {KEYCODE_INERT, KEYCODE_INERT}},  // no lead byte of UTF-8
+        {"\xFF", {KEYCODE_INERT}},
+        {"\xE0\x83\xA9", {KEYCODE_INERT}},      // é in an overlong form
+        {"\xE0\x80\x81", {KEYCODE_INERT}},      // Ctrl-A in an overlong form
+        {"\xED\xA0\x80", {KEYCODE_INERT}},      // a surrogate
+        {"\xF4\x90\x80\x80", {KEYCODE_INERT}},  // beyond U+10FFFF
+        {"\xC3\xC3\xA9", {KEYCODE_INERT, typed(130)}},
+        {"\xC3\r", {KEYCODE_INERT, KEYCODE_ENTER}},
+        {"\xE2\x82\x1B[A", {KEYCODE_INERT, extendedKey(SCAN_UP)}},
+    });
+}
+
+TEST(KeyDecoder, AltWithACharacterBeyondAsciiIsInert) {
+    expectCases({
+        {"\x1B\xC3\xA9", {KEYCODE_INERT}},
+        {"\x1B\x1B\xC3\xA9", {KEYCODE_ESC, KEYCODE_INERT}},
+        {"\x1B\xA9"
+         "a",
+         {KEYCODE_INERT, makeKey(30, 'a')}},
+    });
+    EXPECT_EQ(decodeThenTimeout("\x1B\xC3"), Keys{KEYCODE_INERT});
 }
 
 TEST(KeyDecoder, OtherCharactersAndUnknownSequencesAreInert) {
     expectCases({
         {"\xE2\x82\xAC", {KEYCODE_INERT}},      // the euro sign, consumed whole
         {"\xF0\x9F\x98\x80", {KEYCODE_INERT}},  // four bytes
-        {std::string("\xC3\xBF") + "a", {KEYCODE_INERT, makeKey(30, 'a')}},  // U+00FF: meta on DEL
+        {std::string("\xC3\xBE") + "a", {KEYCODE_INERT, makeKey(30, 'a')}},  // þ
         {"\x80", {KEYCODE_INERT}},  // a stray continuation byte
         {std::string("\xC3") + "a",
          {KEYCODE_INERT, makeKey(30, 'a')}},  // a character that broke off
@@ -257,14 +387,18 @@ TEST(KeyDecoder, OtherCharactersAndUnknownSequencesAreInert) {
 namespace {
 
 // Every code the decoder may give: the printable and control characters
-// (ASCII 1-127 with a scan code), the inert code, and the extended keys a
+// (ASCII 1-127 with a scan code), the code page 437 characters 128-255
+// (scan code 0), the inert code, and the extended keys a
 // BIOS gives for the keys a terminal can report.
 bool isKnownKey(std::uint16_t key) {
     if (key == KEYCODE_INERT) {
         return true;
     }
+    if (asciiOf(key) >= 0x80) {
+        return scanOf(key) == 0;  // a code page 437 character
+    }
     if (asciiOf(key) != 0) {
-        return asciiOf(key) < 0x80 && scanOf(key) != 0 && scanOf(key) <= 57;
+        return scanOf(key) != 0 && scanOf(key) <= 57;
     }
     static const std::set<int> extended = [] {
         std::set<int> scans{3, 14, 15, 28, 165};

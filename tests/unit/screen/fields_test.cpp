@@ -177,6 +177,20 @@ const std::vector<FieldCase> FIELD_CASES = {
     {"OtherKeysIgnored", 10, "ab",
      keys({UP, DOWN, PGUP, PGDN, F1, F10, CTRL_LEFT, TAB, DEL_ASCII, 1, GREY_UP, ENTER}), "ab",
      "ab    ", 2},
+    // Code page 437 characters, as the terminal layer gives them (scan code 0).
+    {"AccentedLettersAndSignsAreText", 10, "",
+     keys({"Caf\x82 \x9C"
+           "5",
+           ENTER}),
+     "Caf\x82 \x9C"
+     "5",
+     "Caf\x82 \x9C", 7},
+    {"AccentedLettersInsertAndOverwrite", 10, "abc", keys({HOME, "\x82", INS, "\x9C", ENTER}),
+     "\x82\x9C"
+     "bc",
+     "\x82\x9C"
+     "bc  ",
+     2},
 };
 
 class EditFieldCase : public FieldTest, public ::testing::WithParamInterface<FieldCase> {};
@@ -225,6 +239,25 @@ TEST_F(EditField, InsertModeHasItsShapeUntilSwitchedOffOrDone) {
     editField(buffer.data(), buffer.size(), ROW, COL, ATTR);
     EXPECT_EQ(terminal.lastCursor.startLine, 2);
     EXPECT_EQ(terminal.lastCursor.endLine, 9);
+}
+
+// Every code from 128 up is a character, each shown in its cell; the codes
+// below 32 and 127 are not, and neither Backspace, Enter nor Esc is one.
+TEST_F(EditField, TakesEveryCodeFrom128AndNoControlCode) {
+    for (int code = 0; code <= 0xFF; ++code) {
+        if (code == ASCII_BACKSPACE || code == ASCII_ENTER || code == ASCII_ESC) {
+            continue;
+        }
+        GuardedBuffer buffer(3, "");
+        push(keys({static_cast<std::uint16_t>(code), ENTER}));
+        editField(buffer.data(), buffer.size(), ROW, COL, ATTR);
+        bool text = (code >= 32 && code <= 126) || code >= 128;
+        EXPECT_EQ(buffer.text(), text ? std::string(1, static_cast<char>(code)) : "") << code;
+        if (text) {
+            EXPECT_EQ(cellChar(ROW, COL), code);
+            putCell(ROW, COL, ' ', ATTR_NORMAL);
+        }
+    }
 }
 
 TEST_F(EditField, NoRoomAtAllLeavesTheBufferAlone) {
@@ -377,6 +410,15 @@ const std::vector<LongCase> LONG_CASES = {
     {"EscEmptiesButLeavesScreen", 20, "", keys({"ab", ESC}), "", "ab   ", 2, 3},
     {"OtherKeysIgnored", 20, "ab", keys({UP, PGUP, PGDN, F1, TAB, DEL_ASCII, GREY_UP, ENTER}), "ab",
      "ab   ", 2, 3},
+    {"AccentedLettersScrollLikeAnyText", 20, "",
+     keys({"Caf\x82 \x9C"
+           "5",
+           ENTER}),
+     "Caf\x82 \x9C"
+     "5",
+     "\x82 \x9C"
+     "5 ",
+     4, 8},
 };
 
 class EditLongFieldCase : public FieldTest, public ::testing::WithParamInterface<LongCase> {
@@ -452,6 +494,8 @@ const std::vector<PromptCase> PROMPT_CASES = {
      keys({LEFT, RIGHT, HOME, END, DEL, INS, UP, F1, "ab", LEFT, "c", ENTER}), "abc", "abc       ",
      3},
     {"OtherCodesIgnored", 9, "", keys({TAB, DEL_ASCII, GREY_UP, "a", ENTER}), "a", "a         ", 1},
+    {"AccentedLettersAreText", 9, "", keys({"\x82t\x82", BS, "\xE1", ENTER}), "\x82t\xE1",
+     "\x82t\xE1       ", 3},
     {"BackspaceAtStartDoesNothing", 9, "", keys({BS, BS, "ab", BS, ENTER}), "a", "a         ", 1},
     {"BackspaceThenTypeAgain", 9, "", keys({"abc", BS, BS, "x", ENTER}), "ax", "ax        ", 2},
     {"FullThenBackspaceMakesRoom", 9, "", keys({"abcdefgh", BS, "zy", ENTER}), "abcdefgz",

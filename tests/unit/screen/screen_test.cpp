@@ -109,7 +109,7 @@ TEST_F(Screen, TooSmallATerminalAtStartEndsTheProgram) {
         FAIL() << "the program went on";
     } catch (const ProgramEnded& ended) {
         EXPECT_EQ(ended.end.status, 1);
-        EXPECT_EQ(ended.end.output, "video must be in 80 column text mode");
+        EXPECT_EQ(ended.end.output, "video must be in 80 column text mode\n");
     }
     terminal.fits = true;
     EXPECT_EQ(getVideoMode(), 3);

@@ -46,6 +46,33 @@ TEST_F(SimInputTest, AskMinimumThreeRefusesTwoAndTakesThree) {
     EXPECT_EQ(state.answers[0], "abc");
 }
 
+TEST_F(SimInputTest, AskRefusalShowsALongTypingAgainAsItWasTyped) {
+    std::string typed;
+    for (int i = 0; i < 85; ++i) {
+        typed += static_cast<char>('a' + i % 26);
+    }
+    SimulationState state =
+        execute({{CMD_ASK, "100 1 86"}, {CMD_DISPLAY, "\"#\""}}, typed + "\rz\r");
+    // The wait after the refusal: the typing wraps after column 79 again, and
+    // the cursor stands where the 86th character goes.
+    ASSERT_EQ(keys.pictures.size(), 88u);
+    EXPECT_EQ(shownRows(keys.pictures[86]),
+              (std::vector<std::string>{"0: " + typed.substr(0, 80), "1: " + typed.substr(80),
+                                        "2: Minimum of 86 characters required.",
+                                        "3: " + typed.substr(0, 80), "4: " + typed.substr(80)}));
+    EXPECT_EQ(pictureAttr(keys.pictures[86], 3, 79), 15);
+    EXPECT_EQ(pictureAttr(keys.pictures[86], 4, 4), 15);
+    EXPECT_EQ(at(keys.cursors[86]), std::make_pair(4, 5));
+    EXPECT_EQ(at(keys.cursors[87]), std::make_pair(4, 6));
+    // The next character lands there; the 80th stays.
+    EXPECT_EQ(shownRows(screenBuffer),
+              (std::vector<std::string>{"0: " + typed.substr(0, 80), "1: " + typed.substr(80),
+                                        "2: Minimum of 86 characters required.",
+                                        "3: " + typed.substr(0, 80), "4: " + typed.substr(80) + "z",
+                                        "5: #"}));
+    EXPECT_EQ(state.answers[0], typed + "z");
+}
+
 TEST_F(SimInputTest, AskKeepsTwentyOneVariables) {
     SimulationState state = execute({{CMD_ASK, "5 21"}, {CMD_LISTANSWER, "21"}}, "last\r");
     EXPECT_EQ(state.answers[20], "last");
@@ -97,6 +124,20 @@ TEST_F(SimInputTest, GetChoiceTakesAnUpperCaseYAndKeepsIt) {
 TEST_F(SimInputTest, GetChoiceComparesChoicesInLowerCase) {
     SimulationState state = execute({{CMD_GETCHOICE, "YN 3"}}, "qn");
     EXPECT_EQ(state.answers[2], "n");
+}
+
+TEST_F(SimInputTest, GetChoiceWithOneChoiceAKeyGivesWaitsForIt) {
+    // Only the code page character can be typed among control codes.
+    SimulationState state = execute({{CMD_GETCHOICE, "\x01\x7f\x82 3"}}, "q\x82");
+    EXPECT_EQ(state.answers[2], "\x82");
+    EXPECT_EQ(cellChar(0, 0), 0x82);
+}
+
+TEST_F(SimInputTest, GetChoiceOfCodePageLettersIsPassedOverWhereNoKeyGivesThem) {
+    keys.highCharacters = false;  // a terminal that is not UTF-8
+    SimulationState state = execute({{CMD_GETCHOICE, "\x82\x9c 3"}}, "");
+    EXPECT_EQ(state.answers[2], "") << "no key was waited for";
+    keys.highCharacters = true;
 }
 
 TEST_F(SimInputTest, GetChoiceOnTheLastRowScrollsInABlackRow) {

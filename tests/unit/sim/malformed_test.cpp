@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"AskWithoutVariable", {{CMD_ASK, "5"}}, "hi\r", {"0: hi", "1: #"}},
         // No choices: no key could ever be taken, so the line is passed over.
         MalformedCase{"GetChoiceWithoutArgument", {{CMD_GETCHOICE, " "}}, "", {"0: #"}},
+        // Choices that no key gives as text: passed over as if there were none.
+        MalformedCase{
+            "GetChoiceOfControlCharacters", {{CMD_GETCHOICE, "\x01\x03\x08\x1b 1"}}, "", {"0: #"}},
+        MalformedCase{
+            "GetChoiceOfDeleteAndControl", {{CMD_GETCHOICE, "\x7f\x1f\x7f 1"}}, "", {"0: #"}},
         MalformedCase{"GetChoiceVariableOutOfRange",
                       {{CMD_GETCHOICE, "ab 0"}, {CMD_LISTANSWER, "0"}},
                       "b",
