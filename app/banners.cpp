@@ -6,21 +6,19 @@
 #include "screen/screen.h"
 
 namespace {
-constexpr int ATTR_BANNER = 11;   // light cyan on black
-constexpr int ATTR_PROMPT = 112;  // black on light grey
 constexpr char FAREWELL[] = "Thanks for using the Zemlor v2.4";
 }  // namespace
 
 void showTitleScreen() {
-    putText("Zemlor v2.4", 7, 5, ATTR_BANNER);
-    putText(" <Press any key to continue.> ", 10, 5, ATTR_PROMPT);
+    putText("Zemlor v2.4", 7, 5, ATTR_LIGHT_CYAN_ON_BLACK);
+    putText(" <Press any key to continue.> ", 10, 5, ATTR_BLACK_ON_GREY);
     readKeyAscii();
     clearWindow(10, 5, 10, 79);
 }
 
 void showFarewellScreen() {
     clearScreen();
-    putText(FAREWELL, 10, 5, ATTR_BANNER);
+    putText(FAREWELL, 10, 5, ATTR_LIGHT_CYAN_ON_BLACK);
     setCursor(23, 0);
     presentScreen();
     // The terminal's own screen comes back when the program ends, so the

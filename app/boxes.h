@@ -26,6 +26,12 @@ inline void drawBox(int top, int left, int width, std::initializer_list<std::str
 void showNoticeBox(int top, int left, int width, std::initializer_list<std::string_view> texts,
                    int attr, BoxFrame frame);
 
+// What the box of a failed save or copy says became of the file, after its
+// name where there is one.
+constexpr char NOTHING_WRITTEN[] = "Nothing was written.";
+constexpr char LEFT_AS_IT_WAS[] = " on the disk is as it was.";
+constexpr char NOT_A_SCRIPT_LEFT_ALONE[] = " is not a script file: it was left alone.";
+
 // The longest text that a centred notice shows whole.
 constexpr std::size_t NOTICE_TEXT_MAX = 76;
 

@@ -9,9 +9,6 @@
 #include "script/script_directory.h"
 
 namespace {
-
-constexpr int ATTR_ERROR = 79;  // bright white on red
-constexpr int ATTR_WAIT = 15;   // bright white on black
 constexpr int CTRL_Z = 26;
 
 // The third line of the file without its line end, or nothing when the file
@@ -46,9 +43,9 @@ std::string directoryOf(std::string line) {
 }
 
 [[noreturn]] void showInvalidPath() {
-    putText("ERROR, invalid path in ZEM.CFG.", 4, 5, ATTR_ERROR);
-    putText(scriptDirectory.c_str(), 5, 5, ATTR_ERROR);
-    putText("Press any key to continue.", 7, 5, ATTR_WAIT);
+    putText("ERROR, invalid path in ZEM.CFG.", 4, 5, ATTR_WHITE_ON_RED);
+    putText(scriptDirectory.c_str(), 5, 5, ATTR_WHITE_ON_RED);
+    putText("Press any key to continue.", 7, 5, ATTR_WHITE_ON_BLACK);
     readKeyAscii();
     endProgram(1);
 }

@@ -44,11 +44,10 @@ CopyResult copyScriptFile(const std::string& sourceHost, const std::string& dest
     std::string_view destName = nameOf(destHost);
     FileStamp existing = stampFile(destHost);
     std::string kept = existing.kind == FileKind::Missing
-                           ? std::string("Nothing was written.")
-                           : lineWithName("", destName, " on the disk is as it was.");
+                           ? std::string(NOTHING_WRITTEN)
+                           : lineWithName("", destName, LEFT_AS_IT_WAS);
     if (existing.kind == FileKind::Other) {
-        return {false, lineWithName("", destName, " is not a script file: it was left alone."),
-                "Nothing was written."};
+        return {false, lineWithName("", destName, NOT_A_SCRIPT_LEFT_ALONE), NOTHING_WRITTEN};
     }
     std::FILE* source = openRegularForReading(sourceHost);
     if (source == nullptr) {

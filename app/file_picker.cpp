@@ -129,11 +129,11 @@ GridPosition moveHighlight(GridPosition at, int scanCode, int rows, int lastColu
     return {r, c};
 }
 
-int pickScriptFile(std::string_view pattern, std::string& chosenName, int top, int left,
-                   int textAttr, int highlightAttr, int frameAttr) {
+PickResult pickScriptFile(std::string_view pattern, std::string& chosenName, int top, int left,
+                          int textAttr, int highlightAttr, int frameAttr) {
     std::vector<std::string> names = sortedScriptNames(pattern);
     if (names.empty()) {
-        return PICK_NO_FILES;
+        return PickResult::NoFiles;
     }
     std::size_t found = names.size();
     names.resize(std::min(found, SHOWN_AT_MOST));
@@ -153,10 +153,10 @@ int pickScriptFile(std::string_view pattern, std::string& chosenName, int top, i
         if (asciiOf(key) == ASCII_ENTER) {
             chosenName = grid.at(at);
             grid.draw(at, highlightAttr);
-            return PICK_CHOSEN;
+            return PickResult::Chosen;
         }
         if (asciiOf(key) == ASCII_ESC) {
-            return PICK_ESCAPE;
+            return PickResult::Escape;
         }
         grid.draw(at, textAttr);
         at = moveHighlight(at, scanOf(key), grid.rows(), grid.lastColumn());

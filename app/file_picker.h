@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-// Results of pickScriptFile.
-constexpr int PICK_NO_FILES = 0;
-constexpr int PICK_CHOSEN = 1;
-constexpr int PICK_ESCAPE = 2;
+enum class PickResult {
+    NoFiles,  // nothing matched: nothing was drawn
+    Chosen,
+    Escape,  // the box stays on the screen
+};
 
 constexpr int PICK_MAX_FILES = 100;
 constexpr int PICK_COLUMNS = 5;
@@ -18,8 +19,8 @@ constexpr int PICK_COLUMNS = 5;
 // with more, a note over the bottom border says so (" 100 of 150 scripts shown ").
 // chosenName receives the whole chosen name and is written only then. Nothing
 // is drawn when no file matches; after ESC the box stays on the screen.
-int pickScriptFile(std::string_view pattern, std::string& chosenName, int top, int left,
-                   int textAttr, int highlightAttr, int frameAttr);
+PickResult pickScriptFile(std::string_view pattern, std::string& chosenName, int top, int left,
+                          int textAttr, int highlightAttr, int frameAttr);
 
 // A place in the grid of names.
 struct GridPosition {

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "app/boxes.h"
+#include "screen/attributes.h"
 #include "screen/windows.h"
 
 namespace {
-
-constexpr int ATTR_BOX = 112;  // black on light grey
 
 // "1 <one>" or "n <many>".
 std::string counted(std::int64_t n, const char* one, const char* many) {
@@ -60,6 +59,6 @@ void showIncompleteLoad(std::string_view fileName, int linesLoaded, const Script
     addLeftOutRows(fit, texts);
     texts.push_back("Saving writes only what was loaded. Press any key to continue.");
     saveWindow(SLOT_UPPER_SCREEN);
-    showCentredNotice(8, texts, ATTR_BOX);
+    showCentredNotice(8, texts, ATTR_BLACK_ON_GREY);
     restoreWindow(SLOT_UPPER_SCREEN);
 }

@@ -7,33 +7,32 @@
 #include "app/banners.h"
 #include "app/boxes.h"
 #include "app/configuration.h"
+#include "app/fatal_error_screen.h"
 #include "app/hangup_rescue.h"
 #include "app/load_notice.h"
 #include "app/save_prompt.h"
 #include "app/script_files.h"
 #include "app/start_menu.h"
-#include "app/start_menu_actions.h"
 #include "commands/dialog_table.h"
 #include "editor/editing_loop.h"
 #include "editor/editor_hooks.h"
+#include "editor/editor_keys.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
-#include "editor/line_operations.h"
+#include "editor/status_line.h"
 #include "menu/menu.h"
 #include "menu/program_menus.h"
 #include "platform/exact_files.h"
 #include "platform/signals.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
+#include "script/fatal_error.h"
 #include "script/line_store.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 #include "sim/simulation.h"
 
 namespace {
-
-constexpr int ATTR_BLUE_ROW = 31;  // bright white on blue
-constexpr int ATTR_BOX = 112;      // black on light grey
 
 bool writeStore(std::FILE* file) {
     return writeScript(file);
@@ -54,34 +53,27 @@ void startUp() {
 }
 
 void drawRunFrame() {
-    putRepeated(' ', 80, 0, 0, ATTR_BLUE_ROW);
-    putText("Zemlor ver2.4", 0, 2, ATTR_BLUE_ROW);
-    putRepeated(' ', 80, 24, 0, ATTR_BLUE_ROW);
+    putRepeated(' ', SCREEN_COLS, 0, 0, ATTR_WHITE_ON_BLUE);
+    putText("Zemlor ver2.4", 0, 2, ATTR_WHITE_ON_BLUE);
+    putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_WHITE_ON_BLUE);
 }
 
 void startNewScript() {
     lineStore.create();
-    clearWindow(2, 0, 23, 79);
+    clearTextArea();
     drawPage();
 }
 
 // Loads the script and opens it at its end. What did not fit the store is
 // told before anything else, since a save would write only what was loaded.
 ScriptFit loadScript(const ScriptFiles& files) {
-    drawBox(15, 26, 28, {" Loading and Parsing File "}, ATTR_BOX, BoxFrame::Single);
+    drawBox(15, 26, 28, {" Loading and Parsing File "}, ATTR_BLACK_ON_GREY, BoxFrame::Single);
     presentScreen();  // a slow disk keeps the box up for a while
     ScriptFit fit;
     lineStore.count =
         static_cast<std::int16_t>(readScriptFrom(files.hostScript, files.fileName, fit));
     handleEditorKey(SCAN_END);
     return fit;
-}
-
-void drawKeyLine() {
-    putRepeated(' ', 80, 24, 0, ATTR_BLUE_ROW);
-    putText("F1=Help  F2=Simulate  <ESC> to exit", 24, 0, ATTR_BLUE_ROW);
-    putText("Last variable# used was: 0", 24, 50, ATTR_BLUE_ROW);
-    drawInsertIndicator();  // insert mode carries over from the last script
 }
 
 // The start menu until it gives a name whose place can hold a script; the
@@ -114,12 +106,13 @@ void editUntilClosed(const ScriptFiles& files) {
 
 void wireProgram() {
     defineProgramMenus();
-    defineWindow(0, 0, 24, 79, SLOT_FULL_SCREEN, 0);
-    defineWindow(0, 0, 23, 79, SLOT_UPPER_SCREEN, 0);
+    defineWindow(0, 0, LAST_ROW, LAST_COL, SLOT_FULL_SCREEN, false);
+    defineWindow(0, 0, STATUS_ROW - 1, LAST_COL, SLOT_UPPER_SCREEN, false);
     setMenuKeyHandler(handleEditorKey);
     installDialogActions(programDialogs());
     installSimulateAction(runSimulation);
     setHangupHandler(rescueOnHangup);
+    setFatalErrorEnding(endOnFatalErrorScreen);
 }
 
 void runEditingRun() {
@@ -134,7 +127,7 @@ void runEditingRun() {
         startNewScript();
     }
     drawKeyLine();
-    drawLine(editorState.cursorLine, ATTR_CURRENT_LINE);
+    drawLine(editorState.cursorLine, ATTR_WHITE_ON_GREEN);
     noteScriptOpen(files.hostScript);
     if (fit && !fit->complete()) {
         showIncompleteLoad(files.fileName, lineStore.count, *fit);

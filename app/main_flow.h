@@ -8,8 +8,8 @@
 
 // What start-up defines once, after the title screen: the menus, the two
 // full-screen save areas (slots 15 and 16), and the links from the editor to
-// the dialogs and the simulator and from a hangup to the rescue of the open
-// script.
+// the dialogs and the simulator, from a hangup to the rescue of the open
+// script, and from a fatal error of the script document to its screen.
 void wireProgram();
 
 // One editing run: the start menu, the script created or loaded, the editor,

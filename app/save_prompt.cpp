@@ -6,17 +6,15 @@
 
 namespace {
 
-constexpr int ATTR_BOX = 112;  // black on light grey
-
 void drawQuestion() {
-    drawBox(15, 25, 33, {" Save file? Y/N, ESC to return "}, ATTR_BOX, BoxFrame::Single);
+    drawBox(15, 25, 33, {" Save file? Y/N, ESC to return "}, ATTR_BLACK_ON_GREY, BoxFrame::Single);
 }
 
 void showFailure(const SaveResult& result) {
     // The question's box comes back whole, without the "Saving" mark.
     drawQuestion();
     showCentredNotice(7, {result.problem, result.kept, "Press any key to return to the question."},
-                      ATTR_BOX);
+                      ATTR_BLACK_ON_GREY);
 }
 
 // Asked when someone else changed the script's file since it was loaded: a
@@ -28,7 +26,7 @@ bool saveOverChangedFile(const ScriptFiles& files) {
                                         "Y/N") +
                            " ";
     int width = static_cast<int>(question.size()) + 2;
-    drawBox(15, (SCREEN_COLS - width) / 2, width, {question}, ATTR_BOX, BoxFrame::Single);
+    drawBox(15, (SCREEN_COLS - width) / 2, width, {question}, ATTR_BLACK_ON_GREY, BoxFrame::Single);
     int key = readKeyAscii();
     return key == 'y' || key == 'Y';
 }

@@ -7,8 +7,6 @@
 #include "screen/screen.h"
 
 namespace {
-
-constexpr int ATTR_SAVING = 79;  // bright white on red
 constexpr mode_t NEW_FILE_MODE = 0666;
 
 std::string reasonText(int reason) {
@@ -34,7 +32,7 @@ SaveResult writeNewFile(const ScriptFiles& files, const FileStamp& now, ScriptWr
     if (file == nullptr) {
         return failedBecause("Unable to create a file beside ", files.fileName, errno, kept);
     }
-    putText("Saving", 17, 37, ATTR_SAVING);
+    putText("Saving", 17, 37, ATTR_WHITE_ON_RED);
     presentScreen();  // shown while the disk works, not after
     errno = 0;
     bool written = (!hadScript || setFileMode(file, now.mode)) && write(file);
@@ -54,8 +52,7 @@ SaveResult writeNewFile(const ScriptFiles& files, const FileStamp& now, ScriptWr
 std::optional<SaveResult> refusal(const ScriptFiles& files, const FileStamp& now,
                                   const std::string& untouched) {
     if (now.kind == FileKind::Other) {
-        return failed(lineWithName("", files.fileName, " is not a script file: it was left alone."),
-                      "Nothing was written.");
+        return failed(lineWithName("", files.fileName, NOT_A_SCRIPT_LEFT_ALONE), NOTHING_WRITTEN);
     }
     if (now.kind == FileKind::Regular && !mayWriteFile(files.hostScript)) {
         return failed(lineWithName("", files.fileName, " is read-only, so it was not replaced."),
@@ -76,9 +73,8 @@ bool changedOnDisk(const ScriptFiles& files) {
 SaveResult saveScript(const ScriptFiles& files, ScriptWriter write) {
     FileStamp now = stampFile(files.hostScript);
     bool hadScript = now.kind == FileKind::Regular;
-    std::string untouched = hadScript
-                                ? lineWithName("", files.fileName, " on the disk is as it was.")
-                                : std::string("Nothing was written.");
+    std::string untouched =
+        hadScript ? lineWithName("", files.fileName, LEFT_AS_IT_WAS) : std::string(NOTHING_WRITTEN);
     if (std::optional<SaveResult> refused = refusal(files, now, untouched)) {
         return *refused;
     }
@@ -107,7 +103,7 @@ SaveResult saveScript(const ScriptFiles& files, ScriptWriter write) {
         return failedBecause("Unable to give the new file the name ", files.fileName, reason,
                              hadScript
                                  ? lineWithName("The previous version is kept as ", backupName, ".")
-                                 : std::string("Nothing was written."));
+                                 : std::string(NOTHING_WRITTEN));
     }
     removeStaleTempsBeside(files.hostScript);
     return result;

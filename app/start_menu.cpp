@@ -7,6 +7,7 @@
 #include "app/file_picker.h"
 #include "app/script_files.h"
 #include "app/start_menu_actions.h"
+#include "app/start_menu_copy.h"
 #include "platform/exact_files.h"
 #include "platform/host_files.h"
 #include "screen/screen.h"
@@ -19,7 +20,7 @@ void drawMenuBox() {
         10, 25, 32,
         {"<N> to create a new file", "<E> to edit an existing file", "<C> to copy an existing file",
          "<P> to set a new file path", "<ESC> to quit and exit"},
-        ATTR_MENU_BOX, BoxFrame::DoubleTopSingleSides);
+        ATTR_WHITE_ON_RED, BoxFrame::DoubleTopSingleSides);
 }
 
 // Waits for one of the menu's keys and runs its action; other keys do nothing.
@@ -49,29 +50,30 @@ MenuOutcome runMenuKey(std::string_view pattern, std::string& fileName) {
 }  // namespace
 
 void clearMenuArea() {
-    clearWindow(1, 0, 23, 79);
+    clearWindow(1, 0, STATUS_ROW - 1, LAST_COL);
 }
 
-void blankRow24() {
-    putRepeated(' ', 80, 24, 0, ATTR_ROW24);
+void blankStatusRow() {
+    putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_BLACK_ON_BLUE);
 }
 
-int pickFromScriptDirectory(std::string_view pattern, std::string& chosen) {
-    return pickScriptFile(pattern, chosen, 2, 3, 78, 116, 79);
+PickResult pickFromScriptDirectory(std::string_view pattern, std::string& chosen) {
+    return pickScriptFile(pattern, chosen, 2, 3, ATTR_YELLOW_ON_RED, ATTR_RED_ON_GREY,
+                          ATTR_WHITE_ON_RED);
 }
 
 void showNoFilesBox() {
-    showNoticeBox(7, 15, 49, {"No .q-a files found. Press any key to continue."}, ATTR_NOTICE,
-                  BoxFrame::Double);
+    showNoticeBox(7, 15, 49, {"No .q-a files found. Press any key to continue."},
+                  ATTR_BLACK_ON_GREY, BoxFrame::Double);
 }
 
 bool refuseUnsafeName(std::string_view typed) {
     if (isPlainFileName(typed)) {
         return false;
     }
-    blankRow24();
-    putText("No name may start with . or hold \\ / * ? or .. : nothing made. Press any key.", 24, 3,
-            ATTR_ASK);
+    blankStatusRow();
+    putText("No name may start with . or hold \\ / * ? or .. : nothing made. Press any key.",
+            STATUS_ROW, 3, ATTR_RED_ON_GREY);
     readKeyAscii();
     return true;
 }
@@ -80,7 +82,7 @@ void showNotAScriptBox(std::string_view fileName) {
     std::string text =
         " " + lineWithName("", fileName, " is not a script file. Press any key.") + " ";
     int width = static_cast<int>(text.size()) + 2;
-    showNoticeBox(7, std::min(15, SCREEN_COLS - width), width, {text}, ATTR_NOTICE,
+    showNoticeBox(7, std::min(15, SCREEN_COLS - width), width, {text}, ATTR_BLACK_ON_GREY,
                   BoxFrame::Double);
 }
 
@@ -96,13 +98,13 @@ void runStartMenu(std::string& fileName) {
     fileName.clear();
     clearMenuArea();
     for (;;) {
-        setCursor(25, 0);
+        hideCursor();
         drawMenuBox();
         std::string pattern = scriptDirectory + "\\*.q-a";
         if (runMenuKey(pattern, fileName) == MenuOutcome::Chosen) {
             return;
         }
         clearMenuArea();
-        blankRow24();
+        blankStatusRow();
     }
 }

@@ -1,9 +1,11 @@
-// The N, E and P keys of the start menu.
 #include "app/start_menu_actions.h"
+
 #include "app/boxes.h"
 #include "app/file_picker.h"
+#include "app/start_menu.h"
 #include "platform/host_files.h"
-#include "screen/fields.h"
+#include "screen/field_edit.h"
+#include "screen/prompt_line.h"
 #include "screen/screen.h"
 #include "script/script_directory.h"
 
@@ -12,16 +14,16 @@ namespace {
 constexpr int PATH_SIZE = SCRIPT_DIRECTORY_MAX + 1;
 
 void showInvalidPathBox() {
-    showNoticeBox(12, 15, 42, {"Invalid path. Press any key to continue."}, ATTR_NOTICE,
+    showNoticeBox(12, 15, 42, {"Invalid path. Press any key to continue."}, ATTR_BLACK_ON_GREY,
                   BoxFrame::Double);
 }
 
 }  // namespace
 
 MenuOutcome newScriptAction(std::string& fileName) {
-    putText("Name of .q-a file to load (no .ext necessary):  ", 24, 5, ATTR_MENU_BOX);
+    putText("Name of .q-a file to load (no .ext necessary):  ", STATUS_ROW, 5, ATTR_WHITE_ON_RED);
     char name[NAME_SIZE];
-    promptLine(name, NAME_SIZE, 24, 55, ATTR_ENTRY);
+    promptLine(name, NAME_SIZE, STATUS_ROW, 55, ATTR_WHITE_ON_GREEN);
     if (name[0] == '\0' || refuseUnsafeName(name)) {
         return MenuOutcome::BackToMenu;
     }
@@ -38,11 +40,11 @@ MenuOutcome editScriptAction(std::string_view pattern, std::string& fileName) {
     clearMenuArea();
     std::string chosen;
     switch (pickFromScriptDirectory(pattern, chosen)) {
-        case PICK_NO_FILES:
+        case PickResult::NoFiles:
             showNoFilesBox();
             clearMenuArea();
             return MenuOutcome::BackToMenu;
-        case PICK_CHOSEN:
+        case PickResult::Chosen:
             if (refuseNonScript(chosen)) {
                 return MenuOutcome::BackToMenu;  // it changed since it was listed
             }
@@ -58,8 +60,9 @@ MenuOutcome setPathAction() {
         clearMenuArea();
         char path[PATH_SIZE] = {};
         scriptDirectory.copy(path, SCRIPT_DIRECTORY_MAX);
-        drawBox(7, 5, 60, {" Enter new path to .q-a files", ""}, ATTR_NOTICE, BoxFrame::Double);
-        editField(path, PATH_SIZE, 9, 7, ATTR_NOTICE);
+        drawBox(7, 5, 60, {" Enter new path to .q-a files", ""}, ATTR_BLACK_ON_GREY,
+                BoxFrame::Double);
+        editField(path, PATH_SIZE, 9, 7, ATTR_BLACK_ON_GREY);
         if (path[0] == '\0') {
             return MenuOutcome::BackToMenu;
         }

@@ -1,28 +1,27 @@
-// The C key of the start menu: copy a script to a new name, and perhaps edit
-// the copy.
+#include "app/start_menu_copy.h"
+
 #include "app/boxes.h"
 #include "app/copy_script.h"
 #include "app/file_picker.h"
-#include "app/start_menu_actions.h"
+#include "app/start_menu.h"
 #include "platform/exact_files.h"
 #include "platform/host_files.h"
-#include "screen/fields.h"
+#include "screen/prompt_line.h"
 #include "screen/screen.h"
 #include "script/script_directory.h"
 
 namespace {
 
-constexpr int ATTR_LOAD_BOX = 31;  // bright white on blue
-
 MenuOutcome abortCopy() {
-    showNoticeBox(7, 15, 49, {" File copy aborted. Press any key to continue. "}, ATTR_NOTICE,
-                  BoxFrame::Double);
+    showNoticeBox(7, 15, 49, {" File copy aborted. Press any key to continue. "},
+                  ATTR_BLACK_ON_GREY, BoxFrame::Double);
     return MenuOutcome::BackToMenu;
 }
 
-// Asks on row 24 until Y or N is pressed, in either case.
+// Asks on the status row until Y or N is pressed, in either case.
 bool allowOverwrite() {
-    putText("File already exists. Permission to Overwrite it? <Y/N>", 24, 3, ATTR_ASK);
+    putText("File already exists. Permission to Overwrite it? <Y/N>", STATUS_ROW, 3,
+            ATTR_RED_ON_GREY);
     for (;;) {
         switch (readKeyAscii()) {
             case 'Y':
@@ -38,17 +37,19 @@ bool allowOverwrite() {
 }
 
 void showCopyFailedBox(const CopyResult& result) {
-    showCentredNotice(7, {result.problem, result.kept, "Press any key to continue."}, ATTR_NOTICE);
+    showCentredNotice(7, {result.problem, result.kept, "Press any key to continue."},
+                      ATTR_BLACK_ON_GREY);
 }
 
 // Copying a file onto itself would empty it before reading it.
 void showSameFileBox() {
-    showNoticeBox(7, 15, 49, {" Can't copy a file onto itself. Press any key. "}, ATTR_NOTICE,
-                  BoxFrame::Double);
+    showNoticeBox(7, 15, 49, {" Can't copy a file onto itself. Press any key. "},
+                  ATTR_BLACK_ON_GREY, BoxFrame::Double);
 }
 
 bool wantsToLoadCopy() {
-    drawBox(10, 10, 24, {" Load file copy <Y/n> "}, ATTR_LOAD_BOX, BoxFrame::DoubleTopSingleSides);
+    drawBox(10, 10, 24, {" Load file copy <Y/n> "}, ATTR_WHITE_ON_BLUE,
+            BoxFrame::DoubleTopSingleSides);
     int key = readKeyAscii();
     return key == ASCII_ENTER || key == 'Y' || key == 'y';
 }
@@ -58,17 +59,17 @@ bool wantsToLoadCopy() {
 MenuOutcome copyScriptAction(std::string_view pattern, std::string& fileName) {
     clearMenuArea();
     std::string source;
-    int picked = pickFromScriptDirectory(pattern, source);
-    if (picked == PICK_NO_FILES) {
+    PickResult picked = pickFromScriptDirectory(pattern, source);
+    if (picked == PickResult::NoFiles) {
         showNoFilesBox();
         clearMenuArea();
     }
-    if (picked != PICK_CHOSEN) {
+    if (picked != PickResult::Chosen) {
         return abortCopy();
     }
-    putText(" Filename to copy to (no extension necessary): ", 24, 3, ATTR_MENU_BOX);
+    putText(" Filename to copy to (no extension necessary): ", STATUS_ROW, 3, ATTR_WHITE_ON_RED);
     char name[NAME_SIZE];
-    promptLine(name, NAME_SIZE, 24, 58, ATTR_ENTRY);
+    promptLine(name, NAME_SIZE, STATUS_ROW, 58, ATTR_WHITE_ON_GREEN);
     if (name[0] == '\0') {
         return abortCopy();
     }
@@ -91,14 +92,14 @@ MenuOutcome copyScriptAction(std::string_view pattern, std::string& fileName) {
         return MenuOutcome::BackToMenu;
     }
     if (destStamp.kind != FileKind::Missing && !allowOverwrite()) {
-        blankRow24();
+        blankStatusRow();
         return abortCopy();
     }
     presentScreen();  // the answer is seen before a long copy starts
     CopyResult copy = copyScriptFile(sourceHost, destHost);
     if (!copy.copied) {
         showCopyFailedBox(copy);
-        blankRow24();
+        blankStatusRow();
         return MenuOutcome::BackToMenu;
     }
     if (!wantsToLoadCopy()) {

@@ -1,6 +1,5 @@
-// Ask, GetChoice and ListAnswer: the dialogs that take a variable number and
-// the answer's shape. OutputAnswer, with its long label, has a file of its own.
-#include "commands/dialogs.h"
+#include "commands/answer_dialogs.h"
+
 #include "commands/input_dialogs.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
@@ -11,34 +10,32 @@ bool hasSeveralChoices(std::string_view typing) {
     return typing.size() >= 2;
 }
 
-constexpr char VARIABLE_MESSAGE[] = "You must enter a value between 1 and 20";
-
 // ---- Ask: maximum length, variable, optional minimum length ----
 
 const FieldStep ASK_STEPS[] = {
     {.promptRow = 11,
      .prompt = " How many characters to allow for the answer? ",
-     .place = FieldPlace::BELOW_PROMPT,
+     .place = FieldPlace::BelowPrompt,
      .size = 4,
      .col = 17,
      .messageCol = 19,
      .rules = {{isAnswerLength, "You must enter a value between 1 and 255"}}},
     {.promptRow = 13,
      .prompt = " Enter variable # assignment for this answer: ",
-     .place = FieldPlace::BELOW_PROMPT,
+     .place = FieldPlace::BelowPrompt,
      .size = 3,
      .col = 17,
      .messageCol = 19,
      .rules = {{isVariableNumber, VARIABLE_MESSAGE}},
-     .whenEmpty = WhenEmpty::CLOSES_LATER},
+     .whenEmpty = WhenEmpty::ClosesLater},
     {.promptRow = 15,
      .prompt = " OPTIONAL-Min # of characters for this answer ",
-     .place = FieldPlace::BELOW_PROMPT,
+     .place = FieldPlace::BelowPrompt,
      .size = 4,
      .col = 17,
      .messageCol = 16,
      .rules = {{isAnswerLength, "Hit Enter(none) or a value between 1 and 255"}},
-     .whenEmpty = WhenEmpty::IS_ALLOWED},
+     .whenEmpty = WhenEmpty::IsAllowed},
 };
 
 Preloaded askPreload(std::string_view text) {
@@ -64,14 +61,14 @@ const InputDialog ASK = {.code = CMD_ASK,
 const FieldStep GET_CHOICE_STEPS[] = {
     {.promptRow = 11,
      .prompt = " Enter choices that are valid: (using format 1234 or ABCD etc) ",
-     .place = FieldPlace::BELOW_PROMPT,
+     .place = FieldPlace::BelowPrompt,
      .size = 21,
      .col = 9,
      .messageCol = 22,
      .rules = {{hasSeveralChoices, " You must have more than one choice "}}},
     {.promptRow = 13,
      .prompt = " Enter variable # assignment for this answer:                  ",
-     .place = FieldPlace::BELOW_PROMPT,
+     .place = FieldPlace::BelowPrompt,
      .size = 3,
      .col = 9,
      .messageCol = 17,
@@ -101,7 +98,7 @@ const InputDialog GET_CHOICE = {.code = CMD_GETCHOICE,
 const FieldStep LIST_ANSWER_STEPS[] = {
     {.promptRow = 11,
      .prompt = " Enter variable # to list:               ",
-     .place = FieldPlace::IN_PROMPT_ROW,
+     .place = FieldPlace::InPromptRow,
      .size = 3,
      .col = 44,
      .messageCol = 17,

@@ -1,9 +1,8 @@
-// Changecolor: the arrow keys step the foreground and background colours
-// and a sample shows them at once.
+#include "commands/color_dialog.h"
+
 #include "commands/commit_line.h"
 #include "commands/dialog_box.h"
 #include "commands/dialog_screen.h"
-#include "commands/dialogs.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
@@ -14,11 +13,8 @@ struct Colors {
     int foreground = 15;
     int background = 0;
 
-    // The PC text attribute; a value pre-loaded out of range still gives a byte.
-    int sampleAttr() const {
-        return static_cast<int>(
-            (static_cast<unsigned>(background) * 16u + static_cast<unsigned>(foreground)) & 0xFFu);
-    }
+    // A value pre-loaded out of range still gives an attribute byte.
+    int sampleAttr() const { return attributeOf(foreground, background); }
 };
 
 // An arrow key steps one colour by one, wrapping at both ends.
@@ -68,9 +64,9 @@ void drawBox(const Colors& colors) {
     }
     drawBottomBorder(BOX, BOTTOM_ROW);
     // Black rows above and below frame the sample.
-    putRepeated(' ', SAMPLE_WIDTH, SAMPLE_ROW - 1, SAMPLE_COL, 0);
+    putRepeated(' ', SAMPLE_WIDTH, SAMPLE_ROW - 1, SAMPLE_COL, ATTR_BLACK_ON_BLACK);
     putText(" Foreground-background appearance ", SAMPLE_ROW, SAMPLE_COL, colors.sampleAttr());
-    putRepeated(' ', SAMPLE_WIDTH, SAMPLE_ROW + 1, SAMPLE_COL, 0);
+    putRepeated(' ', SAMPLE_WIDTH, SAMPLE_ROW + 1, SAMPLE_COL, ATTR_BLACK_ON_BLACK);
 }
 
 Colors startingColors(int cursorLine) {

@@ -7,13 +7,10 @@
 #include "commands/number_check.h"
 #include "editor/editor_state.h"
 #include "editor/line_operations.h"
-#include "screen/screen.h"
+#include "editor/status_line.h"
 #include "script/arguments.h"
 
 namespace {
-
-constexpr int STATUS_ROW = 24;
-constexpr int NOTE_COL = 50;
 
 // Opens a place at the cursor when inserting, and tells whether there is a
 // record to write into: on the end line of a full store there is none.
@@ -33,14 +30,14 @@ bool roomAt(int line, bool insert) {
 }  // namespace
 
 bool commitDialogLine(int line, CommandCode code, std::string_view text) {
-    if (!roomAt(line, editorState.insertMode != 0)) {
+    if (!roomAt(line, editorState.insertMode)) {
         return false;
     }
     setLine(lineStore.lines[line], code, text);
     if (line == lineStore.count) {
         ++lineStore.count;
         ++editorState.cursorLine;
-    } else if (editorState.insertMode != 0) {
+    } else if (editorState.insertMode) {
         ++editorState.cursorLine;
     }
     return true;
@@ -58,7 +55,7 @@ bool commitBlankLine(int line) {
 void showLastVariable(std::string_view variableTyping) {
     // The typing has passed the variable check, so it starts with a number.
     double variable = leadingNumber(variableTyping).value_or(0);
-    char note[40];
-    std::snprintf(note, sizeof note, "Last variable# used was: %2.0f", variable);
-    putText(note, STATUS_ROW, NOTE_COL, ATTR_DIALOG);
+    char number[15];  // the note keeps to 39 characters
+    std::snprintf(number, sizeof number, "%2.0f", variable);
+    showLastVariableNote(number);
 }

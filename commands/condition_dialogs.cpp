@@ -1,6 +1,5 @@
-// If, SetFlag and SetSecurity: the dialogs that test an answer and change the
-// caller's flags and security level.
-#include "commands/dialogs.h"
+#include "commands/condition_dialogs.h"
+
 #include "commands/input_dialogs.h"
 #include "commands/number_check.h"
 #include "screen/windows.h"
@@ -27,15 +26,15 @@ bool isSecurityLevel(std::string_view typing) {
 const FieldStep IF_STEPS[] = {
     {.promptRow = 11,
      .prompt = " Enter variable # to test:                    ",
-     .place = FieldPlace::IN_PROMPT_ROW,
+     .place = FieldPlace::InPromptRow,
      .size = 3,
      .col = 43,
      .messageCol = 20,
-     .rules = {{isVariableNumber, "You must enter a value between 1 and 20"}}},
+     .rules = {{isVariableNumber, VARIABLE_MESSAGE}}},
     // Any typing of one character or more, blanks included.
     {.promptRow = 12,
      .prompt = " Value to test for:                           ",
-     .place = FieldPlace::BELOW_PROMPT,
+     .place = FieldPlace::BelowPrompt,
      .size = 41,
      .col = 17,
      .messageCol = 0,
@@ -64,7 +63,7 @@ const InputDialog IF = {.code = CMD_IF,
 const FieldStep SET_FLAG_STEPS[] = {
     {.promptRow = 11,
      .prompt = " Enter flagset to set (ie D7,A3,etc):         ",
-     .place = FieldPlace::IN_PROMPT_ROW,
+     .place = FieldPlace::InPromptRow,
      .size = 3,
      .col = 54,
      .messageCol = 23,
@@ -73,7 +72,7 @@ const FieldStep SET_FLAG_STEPS[] = {
      .capitals = true},
     {.promptRow = 12,
      .prompt = " Enter switch value (ON/OFF):                 ",
-     .place = FieldPlace::IN_PROMPT_ROW,
+     .place = FieldPlace::InPromptRow,
      .size = 4,
      .col = 54,
      .messageCol = 20,
@@ -103,7 +102,7 @@ const InputDialog SET_FLAG = {.code = CMD_SETFLAG,
 const FieldStep SET_SECURITY_STEPS[] = {
     {.promptRow = 11,
      .prompt = " Set security to what level?                  ",
-     .place = FieldPlace::IN_PROMPT_ROW,
+     .place = FieldPlace::InPromptRow,
      .size = 6,
      .col = 50,
      .messageCol = 17,

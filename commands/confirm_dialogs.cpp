@@ -1,9 +1,8 @@
-// The commands without argument: a red box with one yes-or-no question, and
-// on yes the line with the one-blank text.
+#include "commands/confirm_dialogs.h"
+
 #include "commands/commit_line.h"
 #include "commands/dialog_box.h"
 #include "commands/dialog_screen.h"
-#include "commands/dialogs.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
 
@@ -17,24 +16,25 @@ struct ConfirmDialog {
 
 const ConfirmDialog CLEAR_SCREEN = {
     CMD_CLEARSCREEN,
-    {2, 76, 30, "Clearscreen", ATTR_ALERT},
+    {2, 76, 30, "Clearscreen", ATTR_WHITE_ON_RED},
     " Do you want to clear the screen at this point in the questionaire? <Y/n> "};
-const ConfirmDialog END_IF = {
-    CMD_ENDIF, {15, 44, 17, "EndIf", ATTR_ALERT}, "     End previous If statement?  <Y/n>    "};
+const ConfirmDialog END_IF = {CMD_ENDIF,
+                              {15, 44, 17, "EndIf", ATTR_WHITE_ON_RED},
+                              "     End previous If statement?  <Y/n>    "};
 const ConfirmDialog ELSE = {
-    CMD_ELSE, {20, 40, 17, "Else", ATTR_ALERT}, "     Add an Else statement?  <Y/n>    "};
+    CMD_ELSE, {20, 40, 17, "Else", ATTR_WHITE_ON_RED}, "     Add an Else statement?  <Y/n>    "};
 const ConfirmDialog UPDATE_BOARDS = {CMD_UPDATEBOARDS,
-                                     {15, 44, 14, "UpdateBoards", ATTR_ALERT},
+                                     {15, 44, 14, "UpdateBoards", ATTR_WHITE_ON_RED},
                                      "   Add an UpdateBoards statement?  <Y/n>  "};
 const ConfirmDialog POST_INFO = {CMD_POSTINFO,
-                                 {15, 49, 19, "PostInfo", ATTR_ALERT},
+                                 {15, 49, 19, "PostInfo", ATTR_WHITE_ON_RED},
                                  " Post user name, date and time answered  <Y/n> "};
 const ConfirmDialog QUIT = {CMD_QUIT,
-                            {10, 64, 27, "Quit", ATTR_ALERT},
+                            {10, 64, 27, "Quit", ATTR_WHITE_ON_RED},
                             " Insert a command to immediately quit the questionaire  <Y/n> "};
 const ConfirmDialog BLANK_LINE = {
     CMD_TEXT,
-    {2, 78, 30, "Blank Line", ATTR_ALERT},
+    {2, 78, 30, "Blank Line", ATTR_WHITE_ON_RED},
     " Insert a blank line in q-a file(text formatting only, not a command) <Y/n> "};
 
 // Asks the question; true when the answer was yes.

@@ -19,12 +19,12 @@ void drawDivider(const DialogBox& box, int row) {
 }
 
 void drawPanelLine(int row, int titleLead, const char* title) {
-    putLine(row, 0, SCREEN_COLS, ATTR_DIALOG, SINGLE_LINES.horizontal, titleLead,
+    putLine(row, 0, SCREEN_COLS, ATTR_WHITE_ON_BLUE, SINGLE_LINES.horizontal, titleLead,
             title != nullptr ? title : "");
 }
 
 void showAlert(const char* text, int row, int col) {
-    putText(text, row, col, ATTR_ALERT);
+    putText(text, row, col, ATTR_WHITE_ON_RED);
 }
 
 bool answeredYes() {

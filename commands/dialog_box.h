@@ -2,11 +2,11 @@
 // What every command dialog draws and asks: its single-line box with the
 // command's name set into the top border, messages and questions over a
 // border, and the one-key answer to a save question.
+// Boxes, prompts and blank box rows are white on blue, typed fields red on
+// grey, messages, save questions and confirm-only boxes white on red.
+#include "screen/attributes.h"
 #include "screen/frames.h"
 
-constexpr int ATTR_DIALOG = 31;  // box frame, prompts and blank box rows
-constexpr int ATTR_FIELD = 116;  // input fields
-constexpr int ATTR_ALERT = 79;   // error messages, save questions, confirm-only boxes
 constexpr int DIALOG_TOP_ROW = 10;
 
 // A box from column left, width cells wide (both sides included). The top
@@ -16,7 +16,7 @@ struct DialogBox {
     int width;
     int titleLead;
     const char* title;
-    int attr = ATTR_DIALOG;
+    int attr = ATTR_WHITE_ON_BLUE;
 
     Frame frame() const { return {left, width, attr}; }
 };

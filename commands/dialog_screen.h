@@ -10,7 +10,7 @@ class DialogScreen {
   public:
     // Saves the slot: the whole screen, or rows 0 to 23 for the dialogs
     // that leave a note on the status row.
-    explicit DialogScreen(int slot);
+    explicit DialogScreen(int savedSlot);
     // Restores the slot. When storing the line found the store full and
     // switched insert mode off, the restored status row would still say
     // "INS", so the indicator is blanked again.
@@ -19,8 +19,8 @@ class DialogScreen {
     DialogScreen& operator=(const DialogScreen&) = delete;
 
   private:
-    int slot_;
-    bool insertModeAtStart_;
+    int slot;
+    bool insertModeAtStart;
 };
 
 // The argument text a dialog starts from: only in overwrite mode, and only

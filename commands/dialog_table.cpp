@@ -1,6 +1,11 @@
 #include "commands/dialog_table.h"
 
-#include "commands/dialogs.h"
+#include "commands/answer_dialogs.h"
+#include "commands/color_dialog.h"
+#include "commands/condition_dialogs.h"
+#include "commands/confirm_dialogs.h"
+#include "commands/output_answer_dialog.h"
+#include "commands/text_dialogs.h"
 
 DialogActions programDialogs() {
     DialogActions actions;

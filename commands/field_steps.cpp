@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "commands/number_check.h"
-#include "screen/fields.h"
+#include "screen/field_edit.h"
 
 namespace {
 
 void drawStepRows(const DialogBox& box, const FieldStep& step) {
     drawBoxRow(box, step.promptRow, step.prompt);
-    if (step.place == FieldPlace::BELOW_PROMPT) {
+    if (step.place == FieldPlace::BelowPrompt) {
         drawBoxRow(box, step.fieldRow());
     }
     drawBottomBorder(box, step.bottomRow());
@@ -36,7 +36,7 @@ void toCapitals(char* text) {
 // Edits the field until its typing passes every rule. False when it is empty.
 bool editUntilAccepted(const DialogBox& box, const FieldStep& step, FieldBuffer& field) {
     for (;;) {
-        editField(field.data(), step.size, step.fieldRow(), step.col, ATTR_FIELD);
+        editField(field.data(), step.size, step.fieldRow(), step.col, ATTR_RED_ON_GREY);
         if (field[0] == '\0') {
             return false;
         }
@@ -69,12 +69,12 @@ bool runFieldSteps(const DialogBox& box, std::span<const FieldStep> steps, Field
             continue;
         }
         switch (steps[i].whenEmpty) {
-            case WhenEmpty::CLOSES:
+            case WhenEmpty::Closes:
                 return false;
-            case WhenEmpty::CLOSES_LATER:
+            case WhenEmpty::ClosesLater:
                 closeAfterwards = true;
                 break;
-            case WhenEmpty::IS_ALLOWED:
+            case WhenEmpty::IsAllowed:
                 break;
         }
     }

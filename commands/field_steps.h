@@ -25,14 +25,14 @@ struct FieldRule {
 
 // What an empty field (Enter on nothing, or Esc) does.
 enum class WhenEmpty {
-    CLOSES,        // the dialog closes at once, without change
-    CLOSES_LATER,  // the next fields are still asked, then the dialog closes
-    IS_ALLOWED,    // an optional field
+    Closes,       // the dialog closes at once, without change
+    ClosesLater,  // the next fields are still asked, then the dialog closes
+    IsAllowed,    // an optional field
 };
 
 enum class FieldPlace {
-    IN_PROMPT_ROW,  // after the prompt's text, inside its row
-    BELOW_PROMPT,   // in a blank box row of its own
+    InPromptRow,  // after the prompt's text, inside its row
+    BelowPrompt,  // in a blank box row of its own
 };
 
 struct FieldStep {
@@ -43,10 +43,10 @@ struct FieldStep {
     int col;
     int messageCol;      // the messages stand over the bottom border from here
     FieldRule rules[2];  // in order; the first that fails shows its message
-    WhenEmpty whenEmpty = WhenEmpty::CLOSES;
+    WhenEmpty whenEmpty = WhenEmpty::Closes;
     bool capitals = false;  // the typing is turned into capitals before the check
 
-    int fieldRow() const { return promptRow + (place == FieldPlace::BELOW_PROMPT ? 1 : 0); }
+    int fieldRow() const { return promptRow + (place == FieldPlace::BelowPrompt ? 1 : 0); }
     int bottomRow() const { return fieldRow() + 1; }
 };
 
@@ -62,4 +62,5 @@ Typings typingsOf(const FieldBuffers& fields);
 
 // The checks the dialogs share.
 bool isVariableNumber(std::string_view typing);  // 1 to 20
-bool isAnswerLength(std::string_view typing);    // 1 to 255
+constexpr char VARIABLE_MESSAGE[] = "You must enter a value between 1 and 20";
+bool isAnswerLength(std::string_view typing);  // 1 to 255

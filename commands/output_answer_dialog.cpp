@@ -1,13 +1,12 @@
-// OutputAnswer: the variable in a box, then an optional descriptor label in a
-// panel across the whole screen; an empty label must be confirmed.
+#include "commands/output_answer_dialog.h"
+
 #include <array>
 
 #include "commands/commit_line.h"
 #include "commands/dialog_screen.h"
-#include "commands/dialogs.h"
 #include "commands/input_dialogs.h"
-#include "screen/fields.h"
 #include "screen/frames.h"
+#include "screen/long_field.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
@@ -19,11 +18,11 @@ const DialogBox BOX = {15, 48, 16, "OutputAnswer"};
 const FieldStep VARIABLE_STEP[] = {
     {.promptRow = 11,
      .prompt = " Enter variable # to write to .asw file:      ",
-     .place = FieldPlace::IN_PROMPT_ROW,
+     .place = FieldPlace::InPromptRow,
      .size = 3,
      .col = 57,
      .messageCol = 18,
-     .rules = {{isVariableNumber, "You must enter a value between 1 and 20"}}},
+     .rules = {{isVariableNumber, VARIABLE_MESSAGE}}},
 };
 
 constexpr int LABEL_BYTES = 230;  // at most 229 characters
@@ -42,29 +41,30 @@ using LabelBuffer = std::array<char, LABEL_BYTES>;
 // screen into which the box's sides end.
 void drawLabelPanel() {
     drawPanelLine(PANEL_TOP);
-    putCell(PANEL_TOP, BOX.left, SINGLE_LINES.bottomRight, ATTR_DIALOG);
-    putCell(PANEL_TOP, BOX.left + BOX.width - 1, SINGLE_LINES.bottomLeft, ATTR_DIALOG);
-    putText(LABEL_PROMPT, PANEL_TOP, BOX.left + 1, ATTR_DIALOG);
-    putRepeated(' ', 80, INDICATOR_ROW, 0, ATTR_DIALOG);
-    putRepeated(' ', 80, LABEL_ROW, 0, ATTR_FIELD);
+    putCell(PANEL_TOP, BOX.left, SINGLE_LINES.bottomRight, ATTR_WHITE_ON_BLUE);
+    putCell(PANEL_TOP, BOX.left + BOX.width - 1, SINGLE_LINES.bottomLeft, ATTR_WHITE_ON_BLUE);
+    putText(LABEL_PROMPT, PANEL_TOP, BOX.left + 1, ATTR_WHITE_ON_BLUE);
+    putRepeated(' ', 80, INDICATOR_ROW, 0, ATTR_WHITE_ON_BLUE);
+    putRepeated(' ', 80, LABEL_ROW, 0, ATTR_RED_ON_GREY);
     drawPanelLine(PANEL_BOTTOM);
 }
 
-enum class LabelOutcome { TYPED, LEFT_BLANK, ABANDONED };
+enum class LabelOutcome { Typed, LeftBlank, Abandoned };
 
 LabelOutcome editLabel(LabelBuffer& label) {
     for (;;) {
-        editLongField(label.data(), LABEL_BYTES, 79, LABEL_ROW, 0, ATTR_FIELD, ATTR_DIALOG);
+        editLongField(label.data(), LABEL_BYTES, 79, LABEL_ROW, 0, ATTR_RED_ON_GREY,
+                      ATTR_WHITE_ON_BLUE);
         if (label[0] != '\0') {
-            return LabelOutcome::TYPED;
+            return LabelOutcome::Typed;
         }
         showAlert(LEAVE_BLANK, PANEL_BOTTOM, LEAVE_BLANK_COL);
         int key = readKeyAscii();
         if (key == ASCII_ESC) {
-            return LabelOutcome::ABANDONED;
+            return LabelOutcome::Abandoned;
         }
         if (key == ASCII_ENTER || key == 'y' || key == 'Y') {
-            return LabelOutcome::LEFT_BLANK;
+            return LabelOutcome::LeftBlank;
         }
         drawPanelLine(PANEL_BOTTOM);
     }
@@ -92,7 +92,7 @@ void outputAnswerDialog(int cursorLine) {
         return;
     }
     drawLabelPanel();
-    if (editLabel(label) == LabelOutcome::ABANDONED) {
+    if (editLabel(label) == LabelOutcome::Abandoned) {
         return;
     }
     drawPanelLine(PANEL_BOTTOM);

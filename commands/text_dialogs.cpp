@@ -1,13 +1,12 @@
-// Display and LogEntry: one free line of text in a panel across the whole
-// screen, stored between double quotes.
+#include "commands/text_dialogs.h"
+
 #include <array>
 
 #include "commands/commit_line.h"
 #include "commands/dialog_box.h"
 #include "commands/dialog_screen.h"
-#include "commands/dialogs.h"
 #include "commands/field_steps.h"
-#include "screen/fields.h"
+#include "screen/long_field.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
@@ -44,10 +43,10 @@ constexpr int SAVE_COL = 25;
 
 void drawPanel(const TextDialog& dialog) {
     drawPanelLine(TITLE_ROW, dialog.titleLead, dialog.title);
-    putText(dialog.prompt, PROMPT_ROW, 0, ATTR_DIALOG);
-    putRepeated(' ', 80, INDICATOR_ROW, 0, ATTR_DIALOG);
-    putRepeated(' ', 80, INPUT_ROW, 0, ATTR_FIELD);
-    putRepeated(' ', 80, BELOW_INPUT_ROW, 0, ATTR_DIALOG);
+    putText(dialog.prompt, PROMPT_ROW, 0, ATTR_WHITE_ON_BLUE);
+    putRepeated(' ', 80, INDICATOR_ROW, 0, ATTR_WHITE_ON_BLUE);
+    putRepeated(' ', 80, INPUT_ROW, 0, ATTR_RED_ON_GREY);
+    putRepeated(' ', 80, BELOW_INPUT_ROW, 0, ATTR_WHITE_ON_BLUE);
     drawPanelLine(BOTTOM_ROW);
 }
 
@@ -58,7 +57,7 @@ void runTextDialog(const TextDialog& dialog, int cursorLine) {
     if (std::optional<std::string_view> line = ownLineText(cursorLine, dialog.code)) {
         preloadField(text.data(), TEXT_BYTES, quotedTextField(*line));
     }
-    editLongField(text.data(), TEXT_BYTES, 79, INPUT_ROW, 0, ATTR_FIELD, ATTR_DIALOG);
+    editLongField(text.data(), TEXT_BYTES, 79, INPUT_ROW, 0, ATTR_RED_ON_GREY, ATTR_WHITE_ON_BLUE);
     if (text[0] == '\0') {
         return;
     }

@@ -1,18 +1,19 @@
+#include "editor/block_marks.h"
+
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
-#include "editor/view_keys.h"
 
 // A single mark is not shown; a second mark that would make the block run
 // backwards drops the other one, and the screen stays as it was.
 
 void markBlockStart() {
     editorState.blockStart = editorState.cursorLine;
-    editorState.blockStartSet = 1;
-    if (editorState.blockEndSet == 0) {
+    editorState.blockStartSet = true;
+    if (!editorState.blockEndSet) {
         return;
     }
     if (editorState.blockEnd < editorState.blockStart) {
-        editorState.blockEndSet = 0;
+        editorState.blockEndSet = false;
         return;
     }
     refreshView();
@@ -20,19 +21,19 @@ void markBlockStart() {
 
 void markBlockEnd() {
     editorState.blockEnd = editorState.cursorLine;
-    editorState.blockEndSet = 1;
-    if (editorState.blockStartSet == 0) {
+    editorState.blockEndSet = true;
+    if (!editorState.blockStartSet) {
         return;
     }
     if (editorState.blockEnd < editorState.blockStart) {
-        editorState.blockStartSet = 0;
+        editorState.blockStartSet = false;
         return;
     }
     refreshView();
 }
 
 void unmarkBlock() {
-    editorState.blockStartSet = 0;
-    editorState.blockEndSet = 0;
+    editorState.blockStartSet = false;
+    editorState.blockEndSet = false;
     refreshView();
 }

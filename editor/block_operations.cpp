@@ -12,7 +12,6 @@ namespace {
 
 constexpr int BOX_TOP = 12;
 constexpr int BOX_LEFT = 25;
-constexpr int ATTR_BOX = 79;  // bright white on red
 
 struct BlockMessage {
     int width;
@@ -27,7 +26,7 @@ constexpr BlockMessage MOVE_ONTO_ITSELF = {39, " You can't move a block onto its
 // Shows the box over the screen until a key is pressed.
 void tellUser(const BlockMessage& message) {
     saveWindow(SLOT_FULL_SCREEN);
-    const Frame box = {BOX_LEFT, message.width, ATTR_BOX};
+    const Frame box = {BOX_LEFT, message.width, ATTR_WHITE_ON_RED};
     putFrameTop(box, BOX_TOP);
     putFrameText(box, BOX_TOP + 1, message.reason);
     putFrameText(box, BOX_TOP + 2, "Press any Key to continue.", message.pressBlanks);
@@ -55,11 +54,11 @@ CopyOutcome copyToCursor() {
     int length = blockLength();
     if (cursorInsideBlock()) {
         tellUser(COPY_INTO_ITSELF);
-        return {BlockCopyResult::refused, editorState.blockStart};
+        return {BlockCopyResult::Refused, editorState.blockStart};
     }
     if (lineStore.count + length > lineStore.capacity) {
         tellUser(NO_ROOM_TO_COPY);
-        return {BlockCopyResult::noRoom, editorState.blockStart};
+        return {BlockCopyResult::NoRoom, editorState.blockStart};
     }
     // Each opened place moves a block that lies after the target one line on,
     // so the marks keep naming the source lines.
@@ -74,7 +73,7 @@ CopyOutcome copyToCursor() {
     editorState.blockStart = target;
     editorState.blockEnd = target + length - 1;
     editorState.cursorLine = target + length;
-    return {BlockCopyResult::done, source};
+    return {BlockCopyResult::Done, source};
 }
 
 // Takes lines first .. first + length - 1 out of the script; the records
@@ -108,7 +107,7 @@ void moveBlock() {
     int target = editorState.cursorLine;
     int length = blockLength();
     CopyOutcome copy = copyToCursor();
-    if (copy.result != BlockCopyResult::done) {
+    if (copy.result != BlockCopyResult::Done) {
         return;
     }
     removeLines(copy.sourceStart, length);

@@ -4,9 +4,9 @@
 // put there. The key handler calls them only while both marks are set.
 
 enum class BlockCopyResult {
-    done,
-    refused,  // the current line lies inside the block
-    noRoom,   // the store cannot take the block's lines
+    Done,
+    Refused,  // the current line lies inside the block
+    NoRoom,   // the store cannot take the block's lines
 };
 
 BlockCopyResult copyBlock();

@@ -1,3 +1,5 @@
+#include "editor/dos_shell.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -5,18 +7,15 @@
 #include <string>
 #include <utility>
 
-#include "editor/help_and_shell.h"
 #include "platform/process.h"
-#include "platform/terminal.h"
 #include "screen/screen.h"
+#include "screen/terminal_handover.h"
 
 namespace {
 
 constexpr const char* RETURN_NOTE = "[Type EXIT to return to ZEM]";
 // Where a program is looked for when the environment names no PATH.
 constexpr const char* DEFAULT_SEARCH_PATH = "/bin:/usr/bin";
-constexpr int STATUS_ROW = 24;
-constexpr int ATTR_NOTICE = 116;  // red on light grey, as the status row's other notices
 
 // An empty value counts as unset: it names no program and adds no prompt.
 std::string valueOrEmpty(const Environment& env, const char* name) {
@@ -66,8 +65,8 @@ void tellShellNotStarted(const std::string& name, const std::string& reason) {
     }
     std::string text =
         "The shell " + name + " could not be started: " + reason + ". Press any key.";
-    putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_NOTICE);
-    putTextClipped(text.c_str(), STATUS_ROW, 0, SCREEN_COLS - 1, ATTR_NOTICE);
+    putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_RED_ON_GREY);
+    putTextClipped(text.c_str(), STATUS_ROW, 0, SCREEN_COLS - 1, ATTR_RED_ON_GREY);
     readKeyAscii();
     for (int col = 0; col < SCREEN_COLS; ++col) {
         putCell(STATUS_ROW, col, static_cast<char>(row[col].first), row[col].second);
@@ -86,11 +85,10 @@ void runDosShell() {
         return;
     }
     addReturnNote(env, interpreter);
-    presentScreen();
-    activeTerminal().suspend();
+    handTerminalOver();
     bool started = runProgramAndWait(interpreter, env);
     int reason = errno;
-    activeTerminal().resume();
+    takeTerminalBack();
     if (!started) {
         tellShellNotStarted(name, std::strerror(reason));
     }

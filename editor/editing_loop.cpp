@@ -9,6 +9,7 @@
 #include "editor/editor_view.h"
 #include "menu/menu.h"
 #include "menu/program_menus.h"
+#include "screen/attributes.h"
 #include "screen/windows.h"
 
 namespace {
@@ -33,7 +34,7 @@ constexpr ActionField CONDITION_ACTIONS[] = {&D::ifDialog, &D::endIfDialog, &D::
 // A dialog builds its line at the current line. One not installed does
 // nothing, like a dialog left without storing a line.
 void runDialog(std::span<const ActionField> actions, int item) {
-    if (item < 0 || static_cast<std::size_t>(item) >= actions.size() || !actions[item]) {
+    if (item < 0 || static_cast<std::size_t>(item) >= actions.size() || actions[item] == nullptr) {
         return;
     }
     DialogAction action = dialogActions().*actions[item];
@@ -67,21 +68,26 @@ bool runConditionMenu() {
     }
 }
 
-// Runs the pull-down of the selection until it is finished. Left and Right
-// give the neighbour, with pulldownMode still 1 so that its pull-down opens
-// next; a dialog or Esc clears pulldownMode and keeps the selection.
-int runPulldown(int selection) {
+// How a pull-down was left: the title selected now, and whether its
+// pull-down opens next (after Left or Right) or the bar takes over again
+// (after a dialog or Esc).
+struct PulldownEnd {
+    int selection;
+    bool openNext;
+};
+
+// Runs the pull-down of the selection until it is finished.
+PulldownEnd runPulldown(int selection) {
     for (;;) {
         int choice = runMenu(pulldownSlotOf(selection));
         if (choice == MENU_LEFT) {
-            return leftOf(selection);
+            return {leftOf(selection), true};
         }
         if (choice == MENU_RIGHT) {
-            return rightOf(selection);
+            return {rightOf(selection), true};
         }
         if (choice == MENU_ESCAPE) {
-            pulldownMode = 0;
-            return selection;
+            return {selection, false};
         }
         if (selection == USE_ANSWER_TITLE && choice == 0) {
             if (!runConditionMenu()) {
@@ -90,14 +96,13 @@ int runPulldown(int selection) {
         } else {
             runDialog(PULLDOWN_ACTIONS[selection], choice);
         }
-        pulldownMode = 0;
-        return selection;
+        return {selection, false};
     }
 }
 
 void redrawAfterPulldown(int selection) {
     revealCursor();
-    drawLine(editorState.cursorLine, ATTR_CURRENT_LINE);
+    drawLine(editorState.cursorLine, ATTR_WHITE_ON_GREEN);
     highlightBarTitle(MENU_BAR_SLOT, selection);
 }
 
@@ -109,12 +114,13 @@ void runEditingLoop() {
         if (selection == MENU_ESCAPE) {
             return;
         }
-        pulldownMode = 1;
-        while (pulldownMode == 1) {
+        for (bool open = true; open;) {
             int slot = pulldownSlotOf(selection);
-            selection = runPulldown(selection);
+            PulldownEnd end = runPulldown(selection);
             restoreWindow(slot);
-            redrawAfterPulldown(selection);
+            redrawAfterPulldown(end.selection);
+            selection = end.selection;
+            open = end.openNext;
         }
     }
 }

@@ -1,10 +1,14 @@
+#include "editor/editor_keys.h"
+
+#include "editor/block_marks.h"
 #include "editor/block_operations.h"
+#include "editor/dos_shell.h"
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
-#include "editor/help_and_shell.h"
+#include "editor/key_help.h"
 #include "editor/line_operations.h"
-#include "editor/view_keys.h"
+#include "editor/view_navigation.h"
 #include "platform/bios_keys.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
@@ -15,7 +19,7 @@ namespace {
 // follows the cursor and the current line is highlighted again.
 void showCursorLine() {
     revealCursor();
-    drawLine(editorState.cursorLine, ATTR_CURRENT_LINE);
+    drawLine(editorState.cursorLine, ATTR_WHITE_ON_GREEN);
 }
 
 void copyMarkedBlock() {

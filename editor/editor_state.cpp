@@ -6,12 +6,12 @@ void resetEditorForNewScript() {
     editorState.cursorLine = 0;
     editorState.topLine = 0;
     editorState.horizontalOffset = 0;
-    editorState.blockStartSet = 0;
-    editorState.blockEndSet = 0;
+    editorState.blockStartSet = false;
+    editorState.blockEndSet = false;
 }
 
 bool isBlockMarked() {
-    return editorState.blockStartSet != 0 && editorState.blockEndSet != 0;
+    return editorState.blockStartSet && editorState.blockEndSet;
 }
 
 bool isLineInBlock(int line) {

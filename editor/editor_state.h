@@ -12,11 +12,11 @@ struct EditorState {
     int cursorLine = 0;        // 0 .. count; count is the end line just past the last line
     int topLine = 0;           // the line shown on row 2
     int horizontalOffset = 0;  // a multiple of 8, 0 .. 176
-    int blockStartSet = 0;
-    int blockEndSet = 0;
-    int blockStart = 0;  // meaningful while blockStartSet is 1
-    int blockEnd = 0;    // meaningful while blockEndSet is 1; below blockStart: an empty block
-    int insertMode = 0;
+    bool blockStartSet = false;
+    bool blockEndSet = false;
+    int blockStart = 0;  // meaningful while blockStartSet
+    int blockEnd = 0;    // meaningful while blockEndSet; below blockStart: an empty block
+    bool insertMode = false;
     CommandCode deletedCode = CMD_ASK;
     std::array<char, SCRIPT_TEXT_SIZE> deletedText{};  // empty: nothing to restore
 };

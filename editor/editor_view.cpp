@@ -33,13 +33,13 @@ int rowOf(int line) {
 }  // namespace
 
 int ordinaryAttr(int line) {
-    return isLineInBlock(line) ? ATTR_BLOCK_LINE : ATTR_TEXT_LINE;
+    return isLineInBlock(line) ? ATTR_BLACK_ON_GREY : ATTR_LIGHT_CYAN_ON_BLACK;
 }
 
 void drawLine(int line, int attr) {
     std::string form = shownForm(line);
     int row = rowOf(line);
-    putRepeated(' ', 80, row, 0, attr);
+    putRepeated(' ', SCREEN_COLS, row, 0, attr);
     std::size_t offset = editorState.horizontalOffset;
     if (form.size() >= offset) {
         putTextClipped(form.c_str() + offset, row, 0, VISIBLE_LAST, attr);
@@ -53,26 +53,27 @@ void drawPage() {
         bool inBlock = isLineInBlock(line);
         if (onlyBlanks(form)) {
             if (inBlock) {
-                drawLine(line, ATTR_BLOCK_LINE);
+                drawLine(line, ATTR_BLACK_ON_GREY);
             }
         } else if (form.size() >= offset) {
             if (inBlock) {
-                drawLine(line, ATTR_BLOCK_LINE);
+                drawLine(line, ATTR_BLACK_ON_GREY);
             } else {
-                putTextClipped(form.c_str() + offset, rowOf(line), 0, VISIBLE_LAST, ATTR_TEXT_LINE);
+                putTextClipped(form.c_str() + offset, rowOf(line), 0, VISIBLE_LAST,
+                               ATTR_LIGHT_CYAN_ON_BLACK);
             }
         }
     }
 }
 
 void clearTextArea() {
-    clearWindow(TEXT_TOP_ROW, 0, TEXT_BOTTOM_ROW, 79);
+    clearWindow(TEXT_TOP_ROW, 0, TEXT_BOTTOM_ROW, LAST_COL);
 }
 
 void refreshView() {
     clearTextArea();
     drawPage();
-    drawLine(editorState.cursorLine, ATTR_CURRENT_LINE);
+    drawLine(editorState.cursorLine, ATTR_WHITE_ON_GREEN);
 }
 
 void revealCursor() {

@@ -1,12 +1,10 @@
-#include "editor/help_and_shell.h"
+#include "editor/key_help.h"
+
 #include "screen/frames.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
 
 namespace {
-
-constexpr int HELP_BLUE = 113;  // blue on light grey
-constexpr int HELP_RED = 79;    // bright white on red
 
 struct HelpLine {
     int row;
@@ -45,9 +43,9 @@ constexpr HelpLine EDIT_LINES[] = {
 
 // In drawing order: where they overlap, a later box covers an earlier one.
 constexpr HelpBox HELP_BOXES[] = {
-    {5, 12, 30, 70, HELP_BLUE, 10, "BLOCK FUNCTION KEYS", BLOCK_LINES, 5},
-    {11, 16, 10, 34, HELP_RED, 2, "SCREEN MOVEMENT KEYS", MOVEMENT_LINES, 3},
-    {15, 21, 30, 70, HELP_BLUE, 15, "EDIT KEYS", EDIT_LINES, 4},
+    {5, 12, 30, 70, ATTR_BLUE_ON_GREY, 10, "BLOCK FUNCTION KEYS", BLOCK_LINES, 5},
+    {11, 16, 10, 34, ATTR_WHITE_ON_RED, 2, "SCREEN MOVEMENT KEYS", MOVEMENT_LINES, 3},
+    {15, 21, 30, 70, ATTR_BLUE_ON_GREY, 15, "EDIT KEYS", EDIT_LINES, 4},
 };
 
 // The title border, an empty row under it, the text rows, the bottom border.

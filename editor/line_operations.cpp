@@ -5,44 +5,17 @@
 
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
-#include "screen/screen.h"
+#include "editor/status_line.h"
 
 namespace {
-
-constexpr int STATUS_ROW = 24;
-constexpr int INDICATOR_COL = 38;
-constexpr int ATTR_STATUS = 31;   // bright white on blue
-constexpr int ATTR_INSERT = 79;   // bright white on red
-constexpr int ATTR_NOTICE = 116;  // red on light grey
-// The notice and both texts that cover it again span columns 0 to 44.
-constexpr int NOTICE_WIDTH = 45;
-
-constexpr const char* OUT_OF_ROOM = "    Can't insert, out of room <press any KEY>";
-
-void showOutOfRoom() {
-    putText(OUT_OF_ROOM, STATUS_ROW, 0, ATTR_NOTICE);
-}
-
-// After a refused Ins: the key hint, padded over the whole notice.
-void restoreKeyHint() {
-    putText("F1=Help  F2=Simulate  <ESC> to exit          ", STATUS_ROW, 0, ATTR_STATUS);
-}
-
-// After a refused insertion of a line: the shorter hint, blanks up to column 44.
-void restoreShortKeyHint() {
-    const char* hint = "F1=Help   <ESC> to exit";
-    putText(hint, STATUS_ROW, 0, ATTR_STATUS);
-    int length = static_cast<int>(std::char_traits<char>::length(hint));
-    putRepeated(' ', NOTICE_WIDTH - length, STATUS_ROW, length, ATTR_STATUS);
-}
 
 // A half-marked block is forgotten whenever lines shift.
 bool keepMarksOnlyWhenBoth() {
     if (isBlockMarked()) {
         return true;
     }
-    editorState.blockStartSet = 0;
-    editorState.blockEndSet = 0;
+    editorState.blockStartSet = false;
+    editorState.blockEndSet = false;
     return false;
 }
 
@@ -52,40 +25,23 @@ void clearRecord(ScriptLine& line) {
 
 }  // namespace
 
-void tellStoreFull() {
-    showOutOfRoom();
-    readKeyAscii();
-    restoreShortKeyHint();
-}
-
-void drawInsertIndicator() {
-    if (editorState.insertMode != 0) {
-        putText("INS", STATUS_ROW, INDICATOR_COL, ATTR_INSERT);
-    } else {
-        putText("   ", STATUS_ROW, INDICATOR_COL, ATTR_STATUS);
-    }
-}
-
 void toggleInsertMode() {
-    if (editorState.insertMode != 0) {
-        editorState.insertMode = 0;
+    if (editorState.insertMode) {
+        editorState.insertMode = false;
         drawInsertIndicator();
         return;
     }
     if (lineStore.isFull()) {
-        showOutOfRoom();
-        while (readKeyAscii() == 0) {
-        }
-        restoreKeyHint();
+        tellNoRoomToInsert();
         return;
     }
-    editorState.insertMode = 1;
+    editorState.insertMode = true;
     drawInsertIndicator();
 }
 
 bool openLineAtCursor() {
     if (lineStore.isFull()) {
-        editorState.insertMode = 0;
+        editorState.insertMode = false;
         tellStoreFull();
         return false;
     }

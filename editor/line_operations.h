@@ -4,8 +4,6 @@
 
 // Ins: switches insert mode off, or on while the store has room.
 void toggleInsertMode();
-// "INS" on row 24 while insert mode is on, blanks while it is off.
-void drawInsertIndicator();
 // Opens a place at cursorLine by moving the lines from there one place on;
 // the caller writes the line into it. When the store is full: false, after
 // telling the user, with insert mode switched off. Draws nothing else.
@@ -15,7 +13,3 @@ void deleteCurrentLine();
 // Alt-R: puts the last deleted line back at the current line, which then
 // follows it. A full store takes nothing and the line stays in the buffer.
 void restoreDeletedLine();
-
-// The out-of-room notice on the status row until any key, then the short key
-// hint over it. Insert mode is left as it is.
-void tellStoreFull();

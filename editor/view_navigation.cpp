@@ -1,6 +1,7 @@
+#include "editor/view_navigation.h"
+
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
-#include "editor/view_keys.h"
 #include "screen/screen.h"
 
 namespace {
@@ -10,9 +11,6 @@ constexpr int OFFSET_MAX = 176;
 // PgDn moves the page by less than PgUp does: 20 lines, and only while two
 // pages are still ahead.
 constexpr int PAGE_DOWN_STEP = 20;
-
-constexpr int SCROLL_UP = 0;
-constexpr int SCROLL_DOWN = 1;
 
 int lineCount() {
     return lineStore.count;
@@ -24,12 +22,12 @@ void unhighlightCurrent() {
 }
 
 void highlightCurrent() {
-    drawLine(editorState.cursorLine, ATTR_CURRENT_LINE);
+    drawLine(editorState.cursorLine, ATTR_WHITE_ON_GREEN);
 }
 
 // Moves the text area by one row; the row that comes in stays black.
 void scrollTextArea(int direction) {
-    scrollWindow(TEXT_TOP_ROW, 0, TEXT_BOTTOM_ROW, 79, direction, ATTR_SCROLLED_IN, 1);
+    scrollWindow(TEXT_TOP_ROW, 0, TEXT_BOTTOM_ROW, LAST_COL, direction, ATTR_BLACK_ON_BLACK, 1);
 }
 
 }  // namespace

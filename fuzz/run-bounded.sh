@@ -1,16 +1,48 @@
 #!/usr/bin/env bash
-# Builds the reader's fuzz target with clang in build-fuzz and runs it for a
-# bounded time (30 seconds, or the seconds given as the first argument) from
-# the seed scripts in fuzz/corpus. Exits non-zero when the fuzzer finds a
-# crash or a broken invariant; the input that did it is left in build-fuzz.
+# Builds the fuzz targets with clang and runs each for a bounded time: the
+# seconds given as the first argument (30 when none) for each target, from
+# its seeds in fuzz/corpus (the reader from corpus/scripts, the key decoder
+# from corpus/keys), both at once. Exits non-zero when a fuzzer finds a crash
+# or a broken invariant, and shows its output; the input that did it is left
+# in the build directory, build-fuzz or the one named by ZEMLOR_FUZZ_BUILD.
+#
+#   bash fuzz/run-bounded.sh                30 seconds each
+#   bash fuzz/run-bounded.sh 300            a longer search, five minutes each
+#   bash fuzz/run-bounded.sh --build-only   builds them and runs nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
-build=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -DZEMLOR_FUZZ=ON -DZEMLOR_TESTS=OFF >/dev/null
-cmake --build "$build" --target zemlor_read_fuzz -j "$(nproc)"
-# New inputs go to a scratch corpus, so that the committed seeds stay as they are.
-work="$build/fuzz-corpus"
-mkdir -p "$work"
-"$build/fuzz/zemlor_read_fuzz" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-    -artifact_prefix="$build/" "$work" fuzz/corpus
+build=${ZEMLOR_FUZZ_BUILD:-build-fuzz}
+# A build directory of another generator starts afresh.
+grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt" ||
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DZEMLOR_FUZZ=ON -DZEMLOR_TESTS=OFF >/dev/null
+cmake --build "$build" --target zemlor_read_fuzz zemlor_key_fuzz -j "$(nproc)"
+[ "$seconds" = --build-only ] && exit 0
+
+# Runs fuzz target $1 from the seeds in fuzz/corpus/$2 with inputs of at most
+# $3 bytes, its output into $build/$1.log. New inputs go to a scratch corpus,
+# so that the seeds stay as they are.
+fuzz() {
+    local target=$1 seeds=fuzz/corpus/$2 work="$build/fuzz-corpus/$2"
+    mkdir -p "$work"
+    "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$3" -print_final_stats=1 \
+        -artifact_prefix="$build/$target-" "$work" "$seeds" >"$build/$target.log" 2>&1
+}
+
+# Both at once, each on a core of its own; a failure shows the whole log.
+fuzz zemlor_read_fuzz scripts 4096 &
+reader=$!
+fuzz zemlor_key_fuzz keys 256 &
+decoder=$!
+status=0
+for run in "zemlor_read_fuzz $reader" "zemlor_key_fuzz $decoder"; do
+    read -r target pid <<<"$run"
+    if wait "$pid"; then
+        grep '^Done' "$build/$target.log" | sed "s/^/$target: /"
+    else
+        cat "$build/$target.log" >&2
+        status=1
+    fi
+done
+exit "$status"

@@ -1,23 +1,24 @@
+#include "menu/menu_definitions.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "menu/menu.h"
+#include "screen/screen.h"
 #include "screen/windows.h"
 
 namespace {
 
 constexpr int LAST_BAR_SLOT = 15;
-constexpr int LAST_ROW = 24;
-constexpr int LAST_COL = 79;
 constexpr int BAR_RIGHT = 78;  // the bar always ends here
 
 // The curses screen owns the terminal while the program runs, so these
 // messages are only ever seen in tests and for faulty definitions.
-int refuse(const char* message) {
+bool refuse(const char* message) {
     std::fputs(message, stdout);
     std::fflush(stdout);
-    return 0;
+    return false;
 }
 
 bool onScreen(int row, int col) {
@@ -25,12 +26,12 @@ bool onScreen(int row, int col) {
 }
 
 void setMenu(WindowSlot& slot, const char* const* items, const char* hotkeys, int count,
-             int framed) {
+             bool framed) {
     slot.items = items;
     slot.hotkeys = hotkeys;
     slot.framed = framed;
     slot.itemCount = count;
-    slot.saved = 0;
+    slot.saved = false;
 }
 
 int longestItem(const char* const* items, int count) {
@@ -44,8 +45,8 @@ int longestItem(const char* const* items, int count) {
 }  // namespace
 
 // A slot below 0 is as far outside the table as one above it.
-int defineMenuBar(int slot, const char* const* titles, const char* hotkeys, int count, int row,
-                  int col, int framed) {
+bool defineMenuBar(int slot, const char* const* titles, const char* hotkeys, int count, int row,
+                   int col, bool framed) {
     if (slot < 0 || slot > LAST_BAR_SLOT) {
         return refuse("Too many menus\n");
     }
@@ -61,13 +62,13 @@ int defineMenuBar(int slot, const char* const* titles, const char* hotkeys, int 
     bar.left = col;
     bar.right = BAR_RIGHT;
     // Room for three rows of the bar's width, though the bar saves one.
-    bar.saveBuffer.assign(static_cast<std::size_t>(3 * (BAR_RIGHT - col + 1) * 2), 0);
+    bar.saveBuffer.assign(std::size_t{3} * static_cast<std::size_t>(BAR_RIGHT - col + 1) * 2, 0);
     setMenu(bar, titles, hotkeys, count, framed);
-    return 1;
+    return true;
 }
 
-int definePulldown(int slot, const char* const* items, const char* hotkeys, int count, int row,
-                   int col, int framed) {
+bool definePulldown(int slot, const char* const* items, const char* hotkeys, int count, int row,
+                    int col, bool framed) {
     if (slot < 0 || slot >= static_cast<int>(windowSlots.size())) {
         return refuse("Too many menus\n");
     }
@@ -82,5 +83,5 @@ int definePulldown(int slot, const char* const* items, const char* hotkeys, int 
     // The area under a pull-down is a plain window with a buffer of its size.
     defineWindow(row, col, bottom, right, slot, framed);
     setMenu(windowSlots[slot], items, hotkeys, count, framed);
-    return 1;
+    return true;
 }

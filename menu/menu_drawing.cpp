@@ -28,7 +28,7 @@ int barTitleColumn(const WindowSlot& bar, int index) {
 
 // The frame leaves the inside alone: the items are drawn there on their own.
 void drawMenuFrame(const WindowSlot& menu) {
-    const Frame frame = {menu.left, menu.right - menu.left + 1, ATTR_MENU_FRAME};
+    const Frame frame = {menu.left, menu.right - menu.left + 1, ATTR_YELLOW_ON_BLACK};
     for (int row = menu.top + 1; row <= menu.bottom - 1; ++row) {
         putFrameSides(frame, row);
     }
@@ -39,19 +39,19 @@ void drawMenuFrame(const WindowSlot& menu) {
 void drawPulldownItems(const WindowSlot& menu) {
     clearWindow(menu.top + 1, menu.left + 1, menu.bottom - 1, menu.right - 1);
     for (int i = 0; i < menu.itemCount; ++i) {
-        putText(menu.items[i], menu.top + 1 + i, menu.left + 1, ATTR_MENU_ITEM);
+        putText(menu.items[i], menu.top + 1 + i, menu.left + 1, ATTR_WHITE_ON_BLACK);
     }
 }
 
 void drawBarTitle(const WindowSlot& bar, int index) {
     int col = barTitleColumn(bar, index);
-    putText(bar.items[index], bar.top, col, ATTR_BAR);
-    putCell(bar.top, col, upperCase(bar.hotkeys[index]), ATTR_BAR_HOTKEY);
+    putText(bar.items[index], bar.top, col, ATTR_WHITE_ON_RED);
+    putCell(bar.top, col, upperCase(bar.hotkeys[index]), ATTR_YELLOW_ON_RED);
 }
 
 // The bar fills its rectangle, which runs from its first column to column 78.
 void drawBar(const WindowSlot& bar) {
-    putRepeated(' ', bar.right - bar.left + 1, bar.top, bar.left, ATTR_BAR);
+    putRepeated(' ', bar.right - bar.left + 1, bar.top, bar.left, ATTR_WHITE_ON_RED);
     for (int i = 0; i < bar.itemCount; ++i) {
         drawBarTitle(bar, i);
     }

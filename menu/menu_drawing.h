@@ -1,12 +1,9 @@
 #pragma once
 // Drawing the parts of a menu. Used by the key loop and highlightBarTitle.
+// A pull-down has a yellow frame and white items on black; the bar is white
+// on red with yellow hot-key letters; the highlight is red on grey.
+#include "screen/attributes.h"
 #include "screen/windows.h"
-
-constexpr int ATTR_MENU_FRAME = 14;       // yellow on black
-constexpr int ATTR_MENU_ITEM = 15;        // white on black
-constexpr int ATTR_BAR = 79;              // white on red
-constexpr int ATTR_BAR_HOTKEY = 78;       // yellow on red
-constexpr int ATTR_MENU_HIGHLIGHT = 116;  // red on light grey
 
 // The column where title index of a bar starts.
 int barTitleColumn(const WindowSlot& bar, int index);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "menu/menu.h"
+#include "menu/menu_definitions.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ constexpr const char* CONDITION_ITEMS[] = {"If var# = value", "Endif", "Add Else
 template <int N>
 void definePulldownMenu(int slot, const char* const (&items)[N], const char* hotkeys, int row,
                         int col) {
-    definePulldown(slot, items, hotkeys, N, row, col, 1);
+    definePulldown(slot, items, hotkeys, N, row, col, true);
 }
 
 }  // namespace
 
 void defineProgramMenus() {
-    defineMenuBar(MENU_BAR_SLOT, BAR_TITLES, "dgufo", BAR_TITLE_COUNT, 1, 1, 0);
+    defineMenuBar(MENU_BAR_SLOT, BAR_TITLES, "dgufo", BAR_TITLE_COUNT, 1, 1, false);
     definePulldownMenu(pulldownSlotOf(0), DISPLAY_ITEMS, "sc", 2, 1);
     definePulldownMenu(pulldownSlotOf(1), ANSWER_ITEMS, "um", 2, 18);
     definePulldownMenu(pulldownSlotOf(2), USE_ITEMS, "tol", 2, 32);

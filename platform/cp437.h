@@ -5,11 +5,16 @@
 // back from Unicode, for what the user types.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The Unicode character of a code page 437 code. Code 0 shows as a blank;
 // codes 0x01-0x1F and 0x7F are the PC's glyphs (smileys, arrows, the house),
 // not control characters.
 char32_t cp437ToUnicode(std::uint8_t code);
+
+// Appends the UTF-8 bytes of a character of the Basic Multilingual Plane,
+// where every code page 437 glyph lies.
+void appendUtf8(char32_t c, std::string& out);
 
 // The code of a typed character, if code page 437 has it: printable ASCII
 // as itself, and the letters, signs and lines of codes 0x80-0xFF. Control

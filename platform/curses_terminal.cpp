@@ -36,7 +36,9 @@ void restoreTargetTerminal() {
 // A terminfo string capability, or empty when the terminal lacks it.
 std::string capability(const char* name) {
     char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
+    // (char*)-1 is how curses says "no string capability of that name".
+    if (value == nullptr ||
+        value == reinterpret_cast<char*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
         return {};
     }
     return value;
@@ -90,10 +92,10 @@ CursesTerminal::~CursesTerminal() {
 }
 
 std::string CursesTerminal::open() {
-    if (!isatty(STDIN_FILENO)) {
+    if (isatty(STDIN_FILENO) == 0) {
         return "standard input is not a terminal";
     }
-    if (!isatty(STDOUT_FILENO)) {
+    if (isatty(STDOUT_FILENO) == 0) {
         return "standard output is not a terminal";
     }
     int terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -217,9 +219,9 @@ void CursesTerminal::showFrame() {
         writer.moveCursor(cursor.row, cursor.col, out);
         // Without a shape capability "very visible" stands in for the block.
         writer.setCursorVisibility(tall && blockShape.empty() ? 2 : 1, out);
-        if (!blockShape.empty() && cursorTall != static_cast<int>(tall)) {
+        if (!blockShape.empty() && cursorTall != (tall ? 1 : 0)) {
             out += tall ? blockShape : underlineShape;
-            cursorTall = tall;
+            cursorTall = tall ? 1 : 0;
         }
     }
     writeToTerminal(out);

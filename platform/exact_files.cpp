@@ -37,7 +37,7 @@ bool allDigits(std::string_view text) {
         return false;
     }
     for (char c : text) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0) {
             return false;
         }
     }

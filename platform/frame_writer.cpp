@@ -14,6 +14,14 @@
 
 namespace {
 
+// Where a row starts among a frame's cells, and where a cell is.
+std::ptrdiff_t rowStart(int row) {
+    return static_cast<std::ptrdiff_t>(row) * SCREEN_COLS;
+}
+std::size_t cellIndex(int row, int col) {
+    return static_cast<std::size_t>(rowStart(row) + col);
+}
+
 // PC colour numbers (black, blue, green, cyan, red, magenta, brown, grey)
 // in the terminal's numbering, which swaps blue and red, cyan and brown.
 constexpr short PC_TO_TERMINAL[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -40,7 +48,9 @@ bool showsBlank(std::uint8_t code) {
 // terminal lacks it. Nothing on a pseudo-terminal needs padding.
 std::string capability(const char* name) {
     const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) {
+    // (char*)-1 is how curses says "no string capability of that name".
+    if (value == nullptr ||
+        value == reinterpret_cast<const char*>(-1)) {  // NOLINT(performance-no-int-to-ptr)
         return {};
     }
     std::string plain;
@@ -71,19 +81,6 @@ std::string afterReturn(const std::string& movement) {
     std::string way(1, '\r');
     way.append(movement);
     return way;
-}
-
-void appendUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The VT100 line-drawing letter of a line glyph, as the terminal's "acsc"
@@ -301,7 +298,7 @@ void FrameWriter::makeGlyphs(bool utf8) {
         }
         Cp437StandIn standIn = cp437StandIn(byte);
         char letter = lineLetter(standIn.line);
-        char drawn = letter != 0 ? lineSet[static_cast<unsigned char>(letter)] : 0;
+        char drawn = letter != 0 ? lineSet[static_cast<unsigned char>(letter)] : '\0';
         if (drawn != 0 && !strings.smacs.empty()) {
             glyph.bytes = std::string(1, drawn);
             glyph.lineDrawing = true;
@@ -314,14 +311,16 @@ void FrameWriter::makeGlyphs(bool utf8) {
 void FrameWriter::Parameterised::setUp(std::string value, int firstCount, int secondCountOf) {
     capability = std::move(value);
     secondCount = secondCountOf;
-    made.assign(static_cast<std::size_t>(firstCount * secondCount), std::nullopt);
+    made.assign(static_cast<std::size_t>(firstCount) * static_cast<std::size_t>(secondCount),
+                std::nullopt);
 }
 
 std::string FrameWriter::Parameterised::operator()(int first, int second) {
     if (first < 0 || second < 0 || second >= secondCount) {
         return withParameters(capability, first, second);
     }
-    std::size_t place = static_cast<std::size_t>(first * secondCount + second);
+    std::size_t place = static_cast<std::size_t>(first) * static_cast<std::size_t>(secondCount) +
+                        static_cast<std::size_t>(second);
     if (place >= made.size()) {
         return withParameters(capability, first, second);
     }
@@ -352,17 +351,17 @@ void FrameWriter::forget() {
 FrameWriter::Frame FrameWriter::shownFrame(const std::uint8_t* cells) const {
     Frame frame;
     for (int row = 0; row < SCREEN_ROWS; ++row) {
-        const std::uint8_t* source = cells + row * SCREEN_COLS * 2;
-        std::uint32_t* target = frame.data() + row * SCREEN_COLS;
+        const std::uint8_t* source = cells + 2 * rowStart(row);
+        std::uint32_t* target = frame.data() + rowStart(row);
         int foreground = -1;
         for (int col = 0; col < SCREEN_COLS && colours; ++col) {
-            if (!showsBlank(source[col * 2])) {
+            if (!showsBlank(source[2 * static_cast<std::ptrdiff_t>(col)])) {
                 foreground = source[col * 2 + 1] & 0x0F;
                 break;
             }
         }
         for (int col = 0; col < SCREEN_COLS; ++col) {
-            std::uint8_t code = source[col * 2];
+            std::uint8_t code = source[2 * static_cast<std::ptrdiff_t>(col)];
             std::uint8_t attribute = source[col * 2 + 1];
             if (foreground >= 0 && showsBlank(code)) {
                 attribute = static_cast<std::uint8_t>((attribute & 0xF0) | foreground);
@@ -415,8 +414,7 @@ void FrameWriter::scrollIfMoved(const Frame& next, std::string& out) {
         return;
     }
     auto sameRow = [&](int nextRow, int shownRow) {
-        return std::memcmp(next.data() + nextRow * SCREEN_COLS,
-                           shown.data() + shownRow * SCREEN_COLS,
+        return std::memcmp(next.data() + rowStart(nextRow), shown.data() + rowStart(shownRow),
                            SCREEN_COLS * sizeof(std::uint32_t)) == 0;
     };
     int bestGain = 1;  // a single moved row is as cheap to draw
@@ -460,7 +458,7 @@ void FrameWriter::scrollRows(int top, int bottom, bool up, std::string& out) {
     out += up ? strings.index : strings.reverseIndex;
     out += csr(0, terminalRows - 1);
     at = Place{};  // setting the region moves the cursor
-    auto row = [&](int r) { return shown.begin() + r * SCREEN_COLS; };
+    auto row = [&](int r) { return shown.begin() + rowStart(r); };
     if (up) {
         std::copy(row(top + 1), row(bottom + 1), row(top));
         std::fill(row(bottom), row(bottom + 1), UNKNOWN_CELL);
@@ -471,8 +469,8 @@ void FrameWriter::scrollRows(int top, int bottom, bool up, std::string& out) {
 }
 
 void FrameWriter::drawRow(int row, const Frame& next, std::string& out) {
-    const std::uint32_t* want = next.data() + row * SCREEN_COLS;
-    std::uint32_t* have = shown.data() + row * SCREEN_COLS;
+    const std::uint32_t* want = next.data() + rowStart(row);
+    std::uint32_t* have = shown.data() + rowStart(row);
     int tail = clearableTail(want);
     bool clearTail = !std::equal(want + tail, want + SCREEN_COLS, have + tail);
     int end = clearTail ? tail : SCREEN_COLS;
@@ -542,7 +540,7 @@ bool FrameWriter::rewriteGap(int row, int col, const std::uint32_t* want, std::s
         Pen look = penOf[attributeOf(want[c])];
         look.lineDrawing = glyph.lineDrawing;
         bytes += glyph.bytes.size();
-        if (look != pen || bytes > moveCost || want[c] != shown[row * SCREEN_COLS + c]) {
+        if (look != pen || bytes > moveCost || want[c] != shown[cellIndex(row, c)]) {
             return false;
         }
     }
@@ -562,7 +560,7 @@ void FrameWriter::writeCell(int row, int col, std::uint32_t cell, std::string& o
     }
     usePen(look, out);
     out += glyph.bytes;
-    shown[static_cast<std::size_t>(row * SCREEN_COLS + col)] = cell;
+    shown[cellIndex(row, col)] = cell;
     at.col = col + 1;
     if (at.col >= terminalCols) {
         at = Place{};  // at the margin terminals differ

@@ -81,7 +81,7 @@ class FrameWriter {
         int secondCount = 1;
         std::vector<std::optional<std::string>> made;
     };
-    using Frame = std::array<std::uint32_t, SCREEN_ROWS * SCREEN_COLS>;
+    using Frame = std::array<std::uint32_t, std::size_t{SCREEN_ROWS} * SCREEN_COLS>;
 
     void readCapabilities();
     std::string modeReset() const;

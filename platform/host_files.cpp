@@ -25,7 +25,8 @@ std::string matchEntry(const std::string& dir, const std::string& name) {
 }
 
 std::string_view withoutDrive(std::string_view path) {
-    if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
+    if (path.size() >= 2 && path[1] == ':' &&
+        std::isalpha(static_cast<unsigned char>(path[0])) != 0) {
         path.remove_prefix(2);
     }
     return path;
@@ -136,7 +137,10 @@ std::vector<std::string> findHostFiles(std::string_view dosPattern, std::size_t 
         }
         std::string name = entry->d_name;
         struct stat info;
-        bool ordinary = ::stat((hostDir + "/" + name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        std::string entryPath = hostDir;
+        entryPath += '/';
+        entryPath += name;
+        bool ordinary = ::stat(entryPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
         if (ordinary && name[0] != '.' && sameIgnoringCase(extensionOf(name), wantedExtension)) {
             names.push_back(name);
         }

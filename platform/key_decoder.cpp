@@ -20,14 +20,14 @@ constexpr std::array<std::uint8_t, 128> makeScanTable() {
         std::string_view chars;  // the characters of consecutive keys, plain then shifted
         std::uint8_t firstScan;
     };
-    constexpr Row rows[] = {
+    constexpr Row ROWS[] = {
         {"1!2@3#4$5%6^7&8*9(0)-_=+", 2},
         {"qQwWeErRtTyYuUiIoOpP[{]}", 16},
         {"aAsSdDfFgGhHjJkKlL;:'\"`~", 30},
         {"\\|zZxXcCvVbBnNmM,<.>/?", 43},
     };
     std::array<std::uint8_t, 128> scan{};
-    for (const Row& row : rows) {
+    for (const Row& row : ROWS) {
         for (std::size_t i = 0; i < row.chars.size(); ++i) {
             scan[static_cast<unsigned char>(row.chars[i])] =
                 static_cast<std::uint8_t>(row.firstScan + i / 2);
@@ -71,11 +71,11 @@ std::uint16_t controlKey(std::uint8_t c) {
 // Alt with a character: letters give their own scan code, the digits and
 // the two keys beside them the BIOS codes 120-131, anything else is inert.
 std::uint16_t altKey(std::uint8_t c) {
-    constexpr std::string_view digitRow = "1234567890-=";
+    constexpr std::string_view DIGIT_ROW = "1234567890-=";
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
         return extendedKey(SCAN_OF_CHAR[c]);
     }
-    std::size_t place = digitRow.find(static_cast<char>(c));
+    std::size_t place = DIGIT_ROW.find(static_cast<char>(c));
     if (place != std::string_view::npos) {
         return extendedKey(static_cast<std::uint8_t>(120 + place));
     }
@@ -131,11 +131,11 @@ constexpr NamedKey functionKey(int n) {  // n = 1 .. 12
 
 std::uint16_t withModifiers(const NamedKey& key, int modifiers) {
     std::uint8_t scan = key.plain;
-    if (modifiers & MOD_ALT) {
+    if ((modifiers & MOD_ALT) != 0) {
         scan = key.alt;
-    } else if (modifiers & MOD_CTRL) {
+    } else if ((modifiers & MOD_CTRL) != 0) {
         scan = key.ctrl;
-    } else if (modifiers & MOD_SHIFT) {
+    } else if ((modifiers & MOD_SHIFT) != 0) {
         scan = key.shift;
     }
     return extendedKey(scan);
@@ -268,11 +268,11 @@ std::uint16_t decodeSs3(std::string_view text, std::uint8_t final, int extraModi
         return KEYCODE_INERT;
     }
     // The keypad in application mode.
-    constexpr std::string_view keypadFinals = "jklmnopqrstuvwxyX";
-    constexpr std::string_view keypadChars = "*+,-./0123456789=";
-    std::size_t place = keypadFinals.find(static_cast<char>(final));
+    constexpr std::string_view KEYPAD_FINALS = "jklmnopqrstuvwxyX";
+    constexpr std::string_view KEYPAD_CHARS = "*+,-./0123456789=";
+    std::size_t place = KEYPAD_FINALS.find(static_cast<char>(final));
     if (place != std::string_view::npos) {
-        return printableKey(static_cast<std::uint8_t>(keypadChars[place]));
+        return printableKey(static_cast<std::uint8_t>(KEYPAD_CHARS[place]));
     }
     return final == 'M' ? KEYCODE_ENTER : KEYCODE_INERT;
 }

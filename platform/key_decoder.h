@@ -41,12 +41,15 @@ class KeyDecoder {
     // each is a byte of its own, the meta bit over a 7-bit character.
     explicit KeyDecoder(bool utf8Input = true) : utf8(utf8Input) {}
 
-    // Takes one byte and appends the keys it completes (none, one or two).
+    // Takes one byte and appends the keys it completes: none, one, two, or
+    // three when ESC ESC comes before a high byte without UTF-8 (Esc, Esc,
+    // and Alt on the 7-bit character).
     void feed(std::uint8_t byte, std::vector<std::uint16_t>& out);
 
     // The terminal sent nothing more for a while: ends whatever is pending
     // (a lone Esc becomes Esc, ESC O alone Alt-O, a sequence or character
-    // that broke off KEYCODE_INERT).
+    // that broke off KEYCODE_INERT; an ESC before any of them is an Esc of
+    // its own): at most two keys, and nothing is left pending.
     void timedOut(std::vector<std::uint16_t>& out);
 
     // True while a sequence is incomplete: the caller then waits at most

@@ -54,7 +54,7 @@ class KeyboardSignalsIgnored {
 // own; if it ended without handing it back, this process would be stopped at
 // its next terminal write. Taking it back is harmless when nothing moved.
 void takeTerminalForeground() {
-    if (!::isatty(STDIN_FILENO) || ::tcgetpgrp(STDIN_FILENO) == ::getpgrp()) {
+    if (::isatty(STDIN_FILENO) == 0 || ::tcgetpgrp(STDIN_FILENO) == ::getpgrp()) {
         return;
     }
     struct sigaction ignore {};
@@ -114,7 +114,7 @@ void signalChildAndGroups(pid_t child, int signal) {
     ::kill(child, signal);
     pid_t own = ::getpgrp();
     pid_t childGroup = ::getpgid(child);
-    pid_t foreground = ::isatty(STDIN_FILENO) ? ::tcgetpgrp(STDIN_FILENO) : -1;
+    pid_t foreground = ::isatty(STDIN_FILENO) != 0 ? ::tcgetpgrp(STDIN_FILENO) : -1;
     if (childGroup > 0 && childGroup != own) {
         ::killpg(childGroup, signal);
     }

@@ -2,6 +2,12 @@
 // A terminal for tests: keys come from a queue that the test fills, and
 // nothing is shown. Running out of keys throws KeysExhausted, so a test that
 // expects fewer waits than the code makes fails at once instead of hanging.
+//
+// With ZEMLOR_PRESENT_DUMP naming a file, every presented frame is appended
+// to it: the SCREEN_BYTES cells, then the cursor's row, column, start and end
+// line as four 32-bit little-endian numbers. Two runs of the same tests give
+// the same file exactly when they showed the same screens
+// (tools/compare-presents.sh).
 #include <array>
 #include <cstdint>
 #include <deque>

@@ -1,16 +1,17 @@
 // editField: a short text edited in place on one row. The character at index
 // i stands in column col + i, and so does the cursor at index i.
+#include "screen/field_edit.h"
+
 #include "screen/field_support.h"
-#include "screen/fields.h"
 #include "screen/screen.h"
 
 namespace {
 
 class ShortField {
   public:
-    ShortField(char* buffer, int size, int row, int col, int attr)
-        : text_(buffer, size), cursor_(text_.length()), row_(row), col_(col), attr_(attr) {
-        if (text_.length() > 0) {
+    ShortField(char* buffer, int size, int atRow, int atCol, int textAttr)
+        : text(buffer, size), cursor(text.length()), row(atRow), col(atCol), attr(textAttr) {
+        if (text.length() > 0) {
             redraw();
         }
         placeCursor();
@@ -23,38 +24,38 @@ class ShortField {
                 type(fieldCharOf(key));
                 break;
             case FieldKey::Backspace:
-                if (cursor_ > 0) {
-                    removeAt(--cursor_);
+                if (cursor > 0) {
+                    removeAt(--cursor);
                 }
                 break;
             case FieldKey::Delete:
-                if (cursor_ < text_.length()) {
-                    removeAt(cursor_);
+                if (cursor < text.length()) {
+                    removeAt(cursor);
                 }
                 break;
             case FieldKey::Left:
-                if (cursor_ > 0) {
-                    --cursor_;
+                if (cursor > 0) {
+                    --cursor;
                 }
                 break;
             case FieldKey::Right:
-                if (cursor_ < text_.length()) {
-                    ++cursor_;
+                if (cursor < text.length()) {
+                    ++cursor;
                 }
                 break;
             case FieldKey::Home:
-                cursor_ = 0;
+                cursor = 0;
                 break;
             case FieldKey::End:
-                cursor_ = text_.length();
+                cursor = text.length();
                 break;
             case FieldKey::Insert:
-                insert_.toggle();
+                insertMode.toggle();
                 break;
             case FieldKey::Enter:
                 return false;
             case FieldKey::Escape:
-                text_.clear();
+                text.clear();
                 return false;
             case FieldKey::Ignored:
                 break;
@@ -63,44 +64,44 @@ class ShortField {
         return true;
     }
 
-    void finish() const { insert_.restoreShape(); }
+    void finish() const { insertMode.restoreShape(); }
 
   private:
     void type(char ch) {
-        bool atEnd = cursor_ == text_.length();
-        if (atEnd && !text_.full()) {
-            text_.insert(cursor_, ch);
-            putCell(row_, col_ + cursor_, ch, attr_);
-            ++cursor_;
-        } else if (insert_.on() && !text_.full()) {
-            text_.insert(cursor_, ch);
-            ++cursor_;
+        bool atEnd = cursor == text.length();
+        if (atEnd && !text.full()) {
+            text.insert(cursor, ch);
+            putCell(row, col + cursor, ch, attr);
+            ++cursor;
+        } else if (insertMode.on() && !text.full()) {
+            text.insert(cursor, ch);
+            ++cursor;
             redraw();
         } else if (!atEnd) {
             // A full buffer overwrites, in insert mode too.
-            text_.overwrite(cursor_, ch);
-            putCell(row_, col_ + cursor_, ch, attr_);
-            ++cursor_;
+            text.overwrite(cursor, ch);
+            putCell(row, col + cursor, ch, attr);
+            ++cursor;
         }
     }
 
     // Takes out one character and blanks the cell the shortened text leaves.
     void removeAt(int index) {
-        int length = text_.length();
-        text_.remove(index);
-        putCell(row_, col_ + length - 1, ' ', attr_);
+        int length = text.length();
+        text.remove(index);
+        putCell(row, col + length - 1, ' ', attr);
         redraw();
     }
 
-    void redraw() const { putText(text_.from(0), row_, col_, attr_); }
-    void placeCursor() const { setCursor(row_, col_ + cursor_); }
+    void redraw() const { putText(text.from(0), row, col, attr); }
+    void placeCursor() const { setCursor(row, col + cursor); }
 
-    FieldText text_;
-    int cursor_;
-    int row_;
-    int col_;
-    int attr_;
-    InsertMode insert_;
+    FieldText text;
+    int cursor;
+    int row;
+    int col;
+    int attr;
+    InsertMode insertMode;
 };
 
 }  // namespace

@@ -13,53 +13,53 @@ FieldText FieldText::startEmpty(char* buffer, int size) {
 }
 
 FieldText::FieldText(char* buffer, int size, bool keepText)
-    : buffer_(size > 0 ? buffer : nullptr), capacity_(size > 0 ? size - 1 : 0) {
-    if (buffer_ != nullptr && keepText) {
-        length_ = static_cast<int>(std::find(buffer_, buffer_ + capacity_, '\0') - buffer_);
+    : chars(size > 0 ? buffer : nullptr), capacity(size > 0 ? size - 1 : 0) {
+    if (chars != nullptr && keepText) {
+        textLength = static_cast<int>(std::find(chars, chars + capacity, '\0') - chars);
     }
     terminate();
 }
 
 const char* FieldText::from(int index) const {
-    if (buffer_ == nullptr || index < 0 || index > length_) {
+    if (chars == nullptr || index < 0 || index > textLength) {
         return "";
     }
-    return buffer_ + index;
+    return chars + index;
 }
 
 void FieldText::insert(int index, char ch) {
-    if (full() || index < 0 || index > length_) {
+    if (full() || index < 0 || index > textLength) {
         return;
     }
-    std::memmove(buffer_ + index + 1, buffer_ + index, length_ - index);
-    buffer_[index] = ch;
-    ++length_;
+    std::memmove(chars + index + 1, chars + index, textLength - index);
+    chars[index] = ch;
+    ++textLength;
     terminate();
 }
 
 void FieldText::overwrite(int index, char ch) {
-    if (index >= 0 && index < length_) {
-        buffer_[index] = ch;
+    if (index >= 0 && index < textLength) {
+        chars[index] = ch;
     }
 }
 
 void FieldText::remove(int index) {
-    if (index < 0 || index >= length_) {
+    if (index < 0 || index >= textLength) {
         return;
     }
-    std::memmove(buffer_ + index, buffer_ + index + 1, length_ - index - 1);
-    --length_;
+    std::memmove(chars + index, chars + index + 1, textLength - index - 1);
+    --textLength;
     terminate();
 }
 
 void FieldText::clear() {
-    length_ = 0;
+    textLength = 0;
     terminate();
 }
 
 void FieldText::terminate() {
-    if (buffer_ != nullptr) {
-        buffer_[length_] = '\0';
+    if (chars != nullptr) {
+        chars[textLength] = '\0';
     }
 }
 
@@ -103,12 +103,12 @@ FieldKey classifyFieldKey(std::uint16_t key) {
 }
 
 InsertMode::InsertMode() {
-    getCursorShape(startLine_, endLine_);
+    getCursorShape(startLine, endLine);
 }
 
 void InsertMode::toggle() {
-    on_ = !on_;
-    if (on_) {
+    active = !active;
+    if (active) {
         setCursorShape(INSERT_CURSOR_START, INSERT_CURSOR_END);
     } else {
         restoreShape();
@@ -116,5 +116,5 @@ void InsertMode::toggle() {
 }
 
 void InsertMode::restoreShape() const {
-    setCursorShape(startLine_, endLine_);
+    setCursorShape(startLine, endLine);
 }

@@ -17,8 +17,8 @@ class FieldText {
     // Starts with an empty text and never looks at what the buffer held.
     static FieldText startEmpty(char* buffer, int size);
 
-    int length() const { return length_; }
-    bool full() const { return length_ >= capacity_; }
+    int length() const { return textLength; }
+    bool full() const { return textLength >= capacity; }
     // The text from index on; an empty text for an index outside 0..length.
     const char* from(int index) const;
 
@@ -33,9 +33,9 @@ class FieldText {
     FieldText(char* buffer, int size, bool keepText);
     void terminate();
 
-    char* buffer_;
-    int capacity_;
-    int length_ = 0;
+    char* chars;
+    int capacity;
+    int textLength = 0;
 };
 
 enum class FieldKey {
@@ -69,12 +69,12 @@ constexpr int INSERT_CURSOR_END = 7;
 class InsertMode {
   public:
     InsertMode();
-    bool on() const { return on_; }
+    bool on() const { return active; }
     void toggle();
     void restoreShape() const;
 
   private:
-    bool on_ = false;
-    int startLine_ = 0;
-    int endLine_ = 0;
+    bool active = false;
+    int startLine = 0;
+    int endLine = 0;
 };

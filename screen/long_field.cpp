@@ -1,30 +1,32 @@
 // editLongField: a long text seen through a window of last + 1 cells that
 // scrolls sideways. The window shows the text from offset on; the cursor
 // stands in the window's cell x, on the character at index offset + x.
+#include "screen/long_field.h"
+
 #include <charconv>
 
 #include "screen/field_support.h"
-#include "screen/fields.h"
 #include "screen/screen.h"
 
 namespace {
 
 class LongField {
   public:
-    LongField(char* buffer, int size, int last, int row, int col, int attr, int labelAttr)
-        : text_(buffer, size),
-          last_(last),
-          row_(row),
-          col_(col),
-          attr_(attr),
-          labelAttr_(labelAttr) {
-        int length = text_.length();
-        if (length <= last_) {
-            x_ = length;
+    LongField(char* buffer, int size, int lastCell, int atRow, int atCol, int textAttr,
+              int columnLabelAttr)
+        : text(buffer, size),
+          last(lastCell),
+          row(atRow),
+          col(atCol),
+          attr(textAttr),
+          labelAttr(columnLabelAttr) {
+        int length = text.length();
+        if (length <= last) {
+            x = length;
         } else {
             // The last last characters, with the cursor just after them.
-            x_ = last_;
-            offset_ = length - last_;
+            x = last;
+            offset = length - last;
         }
         if (length > 0) {
             redraw();
@@ -37,9 +39,9 @@ class LongField {
     void showColumn() const {
         char digits[12];
         *std::to_chars(digits, digits + sizeof digits - 1, index() + 1).ptr = '\0';
-        putText("Column: ", row_ - 1, col_, labelAttr_);
-        putRepeated(' ', 3, row_ - 1, col_ + 7, labelAttr_);
-        putText(digits, row_ - 1, col_ + 7, labelAttr_);
+        putText("Column: ", row - 1, col, labelAttr);
+        putRepeated(' ', 3, row - 1, col + 7, labelAttr);
+        putText(digits, row - 1, col + 7, labelAttr);
     }
 
     // Acts on one key; false once the key ends the edit.
@@ -52,7 +54,7 @@ class LongField {
                 backspace();
                 break;
             case FieldKey::Delete:
-                if (index() < text_.length()) {
+                if (index() < text.length()) {
                     removeAt(index());
                 }
                 break;
@@ -63,19 +65,19 @@ class LongField {
                 right();
                 break;
             case FieldKey::Home:
-                x_ = offset_ = 0;
+                x = offset = 0;
                 redraw();
                 break;
             case FieldKey::End:
                 end();
                 break;
             case FieldKey::Insert:
-                insert_.toggle();
+                insertMode.toggle();
                 break;
             case FieldKey::Enter:
                 return false;
             case FieldKey::Escape:
-                text_.clear();
+                text.clear();
                 return false;
             case FieldKey::Ignored:
                 break;
@@ -84,23 +86,23 @@ class LongField {
         return true;
     }
 
-    void finish() const { insert_.restoreShape(); }
+    void finish() const { insertMode.restoreShape(); }
 
   private:
-    int index() const { return offset_ + x_; }
+    int index() const { return offset + x; }
 
     void type(char ch) {
-        bool atEnd = index() == text_.length();
-        if (atEnd && !text_.full()) {
-            text_.insert(index(), ch);
+        bool atEnd = index() == text.length();
+        if (atEnd && !text.full()) {
+            text.insert(index(), ch);
             advanceOver(ch);
-        } else if (insert_.on() && !text_.full()) {
-            text_.insert(index(), ch);
+        } else if (insertMode.on() && !text.full()) {
+            text.insert(index(), ch);
             stepRight();
             redraw();
         } else if (!atEnd) {
             // A full buffer overwrites, in insert mode too.
-            text_.overwrite(index(), ch);
+            text.overwrite(index(), ch);
             advanceOver(ch);
         }
     }
@@ -108,20 +110,20 @@ class LongField {
     // Moves past a character just stored at the cursor: inside the window
     // only its cell changes; in the last cell the view moves left instead.
     void advanceOver(char ch) {
-        if (x_ < last_) {
-            putCell(row_, col_ + x_, ch, attr_);
-            ++x_;
+        if (x < last) {
+            putCell(row, col + x, ch, attr);
+            ++x;
         } else {
-            ++offset_;
+            ++offset;
             redraw();
         }
     }
 
     void stepRight() {
-        if (x_ < last_) {
-            ++x_;
+        if (x < last) {
+            ++x;
         } else {
-            ++offset_;
+            ++offset;
         }
     }
 
@@ -129,10 +131,10 @@ class LongField {
         if (index() == 0) {
             return;
         }
-        if (x_ > 0) {
-            --x_;
+        if (x > 0) {
+            --x;
         } else {
-            --offset_;
+            --offset;
         }
         removeAt(index());
     }
@@ -141,19 +143,19 @@ class LongField {
     // blanked only when it lies in the window: past the window's last cell
     // it would be the next row, and the redraw covers the window anyway.
     void removeAt(int at) {
-        int length = text_.length();
-        text_.remove(at);
-        if (length <= offset_ + last_ + 1) {
-            putCell(row_, col_ + length - offset_ - 1, ' ', attr_);
+        int length = text.length();
+        text.remove(at);
+        if (length <= offset + last + 1) {
+            putCell(row, col + length - offset - 1, ' ', attr);
         }
         redraw();
     }
 
     void left() {
-        if (x_ > 0) {
-            --x_;
-        } else if (offset_ > 0) {
-            --offset_;
+        if (x > 0) {
+            --x;
+        } else if (offset > 0) {
+            --offset;
             redraw();
         }
     }
@@ -161,43 +163,43 @@ class LongField {
     // In the last cell the view moves on; the last cell is blanked first,
     // for the step that brings the end of the text into the window.
     void right() {
-        if (index() >= text_.length()) {
+        if (index() >= text.length()) {
             return;
         }
-        if (x_ < last_) {
-            ++x_;
+        if (x < last) {
+            ++x;
             return;
         }
-        ++offset_;
+        ++offset;
         blankLastCell();
         redraw();
     }
 
     void end() {
-        int length = text_.length();
-        if (length < last_) {
-            x_ = length - offset_;
+        int length = text.length();
+        if (length < last) {
+            x = length - offset;
             return;
         }
-        x_ = last_;
-        offset_ = length - last_;
+        x = last;
+        offset = length - last;
         blankLastCell();
         redraw();
     }
 
-    void blankLastCell() const { putCell(row_, col_ + last_, ' ', attr_); }
-    void redraw() const { putTextClipped(text_.from(offset_), row_, col_, last_, attr_); }
-    void placeCursor() const { setCursor(row_, col_ + x_); }
+    void blankLastCell() const { putCell(row, col + last, ' ', attr); }
+    void redraw() const { putTextClipped(text.from(offset), row, col, last, attr); }
+    void placeCursor() const { setCursor(row, col + x); }
 
-    FieldText text_;
-    int last_;
-    int row_;
-    int col_;
-    int attr_;
-    int labelAttr_;
-    int offset_ = 0;
-    int x_ = 0;
-    InsertMode insert_;
+    FieldText text;
+    int last;
+    int row;
+    int col;
+    int attr;
+    int labelAttr;
+    int offset = 0;
+    int x = 0;
+    InsertMode insertMode;
 };
 
 }  // namespace

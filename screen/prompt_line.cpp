@@ -1,6 +1,6 @@
-// promptLine: a bare prompt that only appends and erases at its end.
+#include "screen/prompt_line.h"
+
 #include "screen/field_support.h"
-#include "screen/fields.h"
 #include "screen/screen.h"
 
 void promptLine(char* buffer, int size, int row, int col, int attr) {

@@ -69,7 +69,7 @@ void putCell(int row, int col, char ch, int attr) {
 }
 
 void clearWindow(int top, int left, int bottom, int right) {
-    scrollWindow(top, left, bottom, right, 0, ATTR_NORMAL, 0);
+    scrollWindow(top, left, bottom, right, SCROLL_UP, ATTR_NORMAL, 0);
 }
 
 void clearScreen() {
@@ -97,7 +97,7 @@ void scrollWindow(int top, int left, int bottom, int right, int direction, int a
         }
         return;
     }
-    if (direction == 0) {
+    if (direction == SCROLL_UP) {
         for (int row = top; row + lines <= bottom; ++row) {
             copyRow(row + lines, row, left, right);
         }
@@ -117,6 +117,10 @@ void scrollWindow(int top, int left, int bottom, int right, int direction, int a
 void setCursor(int row, int col) {
     cursor.row = row;
     cursor.col = col;
+}
+
+void hideCursor() {
+    setCursor(HIDDEN_CURSOR_ROW, 0);
 }
 
 void getCursorShape(int& start, int& end) {

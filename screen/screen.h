@@ -2,7 +2,7 @@
 // The text screen: an 80x25 buffer of cells (code page 437 character, then
 // attribute byte), row-major with 160 bytes a row, and the services that a PC
 // BIOS gave over it: blank and scroll rectangles, the cursor, the video mode
-// and the keyboard. Every Part of the program draws and reads keys here.
+// and the keyboard. The layers above draw and read keys through nothing else.
 //
 // Writes run on from column 79 into the next row, as on the real screen; a
 // write that would land past row 24, column 79 is dropped, so no caller can
@@ -12,14 +12,19 @@
 
 #include "platform/bios_keys.h"
 #include "platform/terminal.h"
+#include "screen/attributes.h"
 
 using ScreenCells = std::array<std::uint8_t, SCREEN_BYTES>;
 
 // The one screen buffer. Only the terminal layer reads it, when it presents.
 extern ScreenCells screenBuffer;
 
-// Attributes the program uses by name.
-constexpr int ATTR_NORMAL = 7;  // light grey on black: every blanking
+constexpr int LAST_ROW = SCREEN_ROWS - 1;
+constexpr int LAST_COL = SCREEN_COLS - 1;
+// The bottom row: the editor's key line, the simulator's flags, one-line notices.
+constexpr int STATUS_ROW = LAST_ROW;
+// A cursor placed on the row below the screen is hidden.
+constexpr int HIDDEN_CURSOR_ROW = SCREEN_ROWS;
 
 void putText(const char* text, int row, int col, int attr);
 void putRepeated(char ch, int count, int row, int col, int attr);
@@ -27,15 +32,18 @@ void putRepeated(char ch, int count, int row, int col, int attr);
 void putTextClipped(const char* text, int row, int col, int last, int attr);
 void putCell(int row, int col, char ch, int attr);
 
-// Blanks rows top..bottom, columns left..right (inclusive) to spaces in attribute 7.
+// Blanks rows top..bottom, columns left..right (inclusive) to spaces in ATTR_NORMAL.
 void clearWindow(int top, int left, int bottom, int right);
 void clearScreen();
-// Moves the rectangle's contents up (direction 0) or down (1) by lines rows;
-// the rows that come in are blanks in attr.
+constexpr int SCROLL_UP = 0;
+constexpr int SCROLL_DOWN = 1;
+// Moves the rectangle's contents up (SCROLL_UP) or down (SCROLL_DOWN) by
+// lines rows; the rows that come in are blanks in attr.
 void scrollWindow(int top, int left, int bottom, int right, int direction, int attr, int lines);
 
-// Row 25, column 0 hides the cursor.
 void setCursor(int row, int col);
+// Puts the cursor at HIDDEN_CURSOR_ROW, column 0.
+void hideCursor();
 void getCursorShape(int& start, int& end);
 void setCursorShape(int start, int end);
 CursorState cursorState();

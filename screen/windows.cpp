@@ -8,7 +8,7 @@ std::array<WindowSlot, WINDOW_SLOT_COUNT> windowSlots{};
 
 namespace {
 
-enum class Copy { save, restore, saveAndBlank };
+enum class Copy { Save, Restore, SaveAndBlank };
 
 // Walks the slot's cells in save-buffer order: column by column, and within
 // a column from top to bottom. Cells off the screen keep their buffer bytes
@@ -25,13 +25,13 @@ void copyCells(WindowSlot& slot, Copy direction) {
                 continue;
             }
             std::size_t cell = static_cast<std::size_t>(row * SCREEN_COLS + col) * 2;
-            if (direction == Copy::restore) {
+            if (direction == Copy::Restore) {
                 screenBuffer[cell] = slot.saveBuffer[pos];
                 screenBuffer[cell + 1] = slot.saveBuffer[pos + 1];
             } else {
                 slot.saveBuffer[pos] = screenBuffer[cell];
                 slot.saveBuffer[pos + 1] = screenBuffer[cell + 1];
-                if (direction == Copy::saveAndBlank) {
+                if (direction == Copy::SaveAndBlank) {
                     screenBuffer[cell] = ' ';
                 }
             }
@@ -41,7 +41,7 @@ void copyCells(WindowSlot& slot, Copy direction) {
 
 }  // namespace
 
-void defineWindow(int top, int left, int bottom, int right, int slot, int framed) {
+void defineWindow(int top, int left, int bottom, int right, int slot, bool framed) {
     WindowSlot& w = windowSlots.at(slot);
     w.top = top;
     w.left = left;
@@ -50,19 +50,19 @@ void defineWindow(int top, int left, int bottom, int right, int slot, int framed
     int cells = (bottom - top + 1) * (right - left + 1);
     w.saveBuffer.assign(cells > 0 ? static_cast<std::size_t>(cells) * 2 : 0, 0);
     w.framed = framed;
-    w.saved = 0;
+    w.saved = false;
 }
 
 void saveWindow(int slot) {
-    copyCells(windowSlots.at(slot), Copy::save);
+    copyCells(windowSlots.at(slot), Copy::Save);
 }
 
 void restoreWindow(int slot) {
     WindowSlot& w = windowSlots.at(slot);
-    copyCells(w, Copy::restore);
-    w.saved = 0;
+    copyCells(w, Copy::Restore);
+    w.saved = false;
 }
 
 void saveAndBlankWindow(int slot) {
-    copyCells(windowSlots.at(slot), Copy::saveAndBlank);
+    copyCells(windowSlots.at(slot), Copy::SaveAndBlank);
 }

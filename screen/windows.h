@@ -16,9 +16,9 @@ struct WindowSlot {
     std::vector<std::uint8_t> saveBuffer;
     const char* const* items = nullptr;  // menus only: the item texts
     const char* hotkeys = nullptr;       // menus only: one lower-case letter per item
-    int framed = 0;                      // nonzero: the menu draws a frame on the border
+    bool framed = false;                 // the menu draws a frame on the border
     int itemCount = 0;                   // menus only
-    int saved = 0;  // 1 while a menu has saved the area under it and not restored it
+    bool saved = false;                  // a menu has saved the area under it and not restored it
 };
 
 constexpr int WINDOW_SLOT_COUNT = 17;
@@ -27,7 +27,7 @@ constexpr int SLOT_UPPER_SCREEN = 16;  // rows 0-23: all but the status line
 
 extern std::array<WindowSlot, WINDOW_SLOT_COUNT> windowSlots;
 
-void defineWindow(int top, int left, int bottom, int right, int slot, int framed);
+void defineWindow(int top, int left, int bottom, int right, int slot, bool framed);
 void saveWindow(int slot);
 void restoreWindow(int slot);
 // Saves the rectangle and blanks its characters, keeping their attributes.

@@ -1,11 +1,20 @@
 #include "script/fatal_error.h"
 
 #include "platform/program_exit.h"
-#include "screen/screen.h"
+
+namespace {
+
+FatalErrorEnding installedEnding = nullptr;
+
+}  // namespace
+
+void setFatalErrorEnding(FatalErrorEnding ending) {
+    installedEnding = ending;
+}
 
 void endWithFatalError(std::string_view message) {
-    clearScreen();
-    setCursor(24, 0);
-    presentScreen();
+    if (installedEnding != nullptr) {
+        installedEnding(message);
+    }
     endProgram(1, message);
 }

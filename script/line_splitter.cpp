@@ -32,10 +32,10 @@ bool isArgumentWord(std::string_view word) {
 Quote afterQuotes(std::string_view word, Quote quote) {
     auto quotes = std::count(word.begin(), word.end(), '"');
     if (quotes == 1 || quotes == 3) {
-        return quote == Quote::outside ? Quote::inside : Quote::closing;
+        return quote == Quote::Outside ? Quote::Inside : Quote::Closing;
     }
     if (quotes == 2) {
-        return quote == Quote::outside ? Quote::closing : Quote::inside;
+        return quote == Quote::Outside ? Quote::Closing : Quote::Inside;
     }
     return quote;  // none, or four and more
 }
@@ -43,11 +43,11 @@ Quote afterQuotes(std::string_view word, Quote quote) {
 }  // namespace
 
 bool LineSplitter::beginsCommand(std::string_view word, bool first, State& state) {
-    if (state.quote == Quote::closing) {
-        state.quote = Quote::outside;
+    if (state.quote == Quote::Closing) {
+        state.quote = Quote::Outside;
     }
     state.quote = afterQuotes(word, state.quote);
-    bool outside = state.quote == Quote::outside;
+    bool outside = state.quote == Quote::Outside;
     CommandCode code = outside ? findCommand(word) : CMD_UNKNOWN;
     if (code != CMD_UNKNOWN) {
         // A keyword that begins a command also ends the exemption of the

@@ -26,9 +26,9 @@ class LineSplitter {
     // until the next call.
     const std::vector<LineRecord>& split(std::string_view line);
 
-    enum class Quote { outside, inside, closing };
+    enum class Quote { Outside, Inside, Closing };
     struct State {
-        Quote quote = Quote::outside;
+        Quote quote = Quote::Outside;
         bool exempt = false;  // the next word belongs to GetChoice or SetFlag
     };
     // Takes one word into the state; true when a new command begins at it.

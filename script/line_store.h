@@ -11,7 +11,8 @@
 constexpr int STORE_MAX_LINES = 1000;
 
 // The number of records a store gets when freeBytes can still be allocated:
-// N = freeBytes / 237; 1000 above N = 1050, else N - 50 (zero or less: no room).
+// N = freeBytes / SCRIPT_LINE_BYTES; 1000 when N is above 1050, else N - 50
+// (zero or less: no room), so that 50 records' worth stays free for the rest.
 std::int32_t capacityFor(std::uint64_t freeBytes);
 
 struct LineStore {

@@ -36,9 +36,11 @@ constexpr bool isCommandCode(int code) {
     return code >= CMD_ASK && code <= LAST_KEYWORD_CODE;
 }
 
-constexpr int SCRIPT_TEXT_SIZE = 235;                    // bytes of a text, its NUL included
-constexpr int SCRIPT_TEXT_MAX = SCRIPT_TEXT_SIZE - 1;    // characters a text can hold
-constexpr int SCRIPT_LINE_BYTES = 2 + SCRIPT_TEXT_SIZE;  // one record as the memory rule counts it
+constexpr int SCRIPT_TEXT_SIZE = 235;                  // bytes of a text, its NUL included
+constexpr int SCRIPT_TEXT_MAX = SCRIPT_TEXT_SIZE - 1;  // characters a text can hold
+// A record's size as the store counts it when it sizes itself by the free
+// memory: the 2-byte code and the text, with no padding.
+constexpr int SCRIPT_LINE_BYTES = 2 + SCRIPT_TEXT_SIZE;
 
 struct ScriptLine {
     CommandCode code;

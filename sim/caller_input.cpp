@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr int ATTR_TYPED = 15;  // bright white on black
-
-void hideCursor() {
-    setCursor(25, 0);
-}
-
 // Enter before the minimum: the message on a row of its own, then the typing
 // so far again on the next row, where the caller goes on. The typing is put
 // back as it was typed, wrapping after column 79, so that the screen shows
@@ -29,7 +23,7 @@ void refuseShortAnswer(const std::string& typed, int minimum) {
     }
     callerNewLine();
     for (char ch : typed) {
-        callerPutChar(ch, ATTR_TYPED);
+        callerPutChar(ch, ATTR_WHITE_ON_BLACK);
     }
     callerPlaceCursor();
 }
@@ -52,7 +46,7 @@ void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
             if (!typed.empty() && callerColumn() > 0) {
                 typed.pop_back();
                 callerSetColumn(callerColumn() - 1);
-                putCell(callerRow(), callerColumn(), ' ', ATTR_TYPED);
+                putCell(callerRow(), callerColumn(), ' ', ATTR_WHITE_ON_BLACK);
                 callerPlaceCursor();
             }
         } else if (key == ASCII_ENTER) {
@@ -65,7 +59,7 @@ void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
             refuseShortAnswer(typed, shortest);
         } else if (isTypedTextCode(static_cast<std::uint8_t>(key)) && typed.size() < longest) {
             typed += static_cast<char>(key);
-            callerPutChar(static_cast<char>(key), ATTR_TYPED);
+            callerPutChar(static_cast<char>(key), ATTR_WHITE_ON_BLACK);
             callerPlaceCursor();
         }
     }
@@ -81,11 +75,11 @@ void getChoice(SimulationState& state, std::string_view choices, std::optional<i
             continue;
         }
         const char typed = static_cast<char>(key);
-        putRepeated(typed, 1, callerRow(), callerColumn(), ATTR_TYPED);
+        putRepeated(typed, 1, callerRow(), callerColumn(), ATTR_WHITE_ON_BLACK);
         // The choice keeps a scroll of its own: the row that comes in is black
         // on black, unlike the caller window's usual new rows.
         if (callerRow() >= CALLER_LAST_ROW) {
-            scrollWindow(0, 0, CALLER_LAST_ROW, CALLER_LAST_COL, 0, 0, 1);
+            scrollWindow(0, 0, CALLER_LAST_ROW, CALLER_LAST_COL, SCROLL_UP, ATTR_BLACK_ON_BLACK, 1);
             callerSetColumn(0);
         } else {
             callerNewLine();

@@ -20,7 +20,7 @@ OutputPosition position;
 void callerNewLine() {
     position.col = 0;
     if (position.row >= CALLER_LAST_ROW) {
-        scrollWindow(0, 0, CALLER_LAST_ROW, CALLER_LAST_COL, 0, ATTR_NORMAL, 1);
+        scrollWindow(0, 0, CALLER_LAST_ROW, CALLER_LAST_COL, SCROLL_UP, ATTR_NORMAL, 1);
         position.row = CALLER_LAST_ROW;
     } else {
         ++position.row;

@@ -4,11 +4,13 @@
 // never moves.
 #include <string_view>
 
-constexpr int CALLER_LAST_ROW = 23;
-constexpr int CALLER_LAST_COL = 79;
+#include "screen/screen.h"
+
+constexpr int CALLER_LAST_ROW = STATUS_ROW - 1;
+constexpr int CALLER_LAST_COL = LAST_COL;
 
 // Column 0 of the next row; on row 23 the window scrolls up instead and the
-// new row is blank in attribute 7.
+// new row is blank in ATTR_NORMAL.
 void callerNewLine();
 // Writes one character at the output position and advances, wrapping after
 // column 79 as callerNewLine does.
@@ -16,7 +18,7 @@ void callerPutChar(char ch, int attr);
 // Writes a text from the output position in one run; the position stays.
 // What does not fit in the rest of the row is cut at column 79.
 void callerShowText(std::string_view text, int attr);
-// Blanks rows 0 to 23 in attribute 7; the output position goes to row 0, column 0.
+// Blanks the window; the output position goes to row 0, column 0.
 void callerClear();
 
 // The output position, and the few moves the answer input makes on it.

@@ -15,14 +15,12 @@
 
 namespace {
 
-constexpr int ATTR_NOTE = 112;  // black on light grey: the simulator's own remarks
-
 constexpr const char* POST_INFO_STATEMENT = "** Dummy User answered on 27-Aug-91 at 04:00";
 
 // A remark of the simulator on a row of its own.
 void showNote(std::string_view note) {
     callerNewLine();
-    callerShowText(note, ATTR_NOTE);
+    callerShowText(note, ATTR_BLACK_ON_GREY);
     callerNewLine();
 }
 

@@ -9,9 +9,6 @@
 #include "sim/caller_window.h"
 
 namespace {
-
-constexpr int ATTR_NOTE = 112;    // black on light grey
-constexpr int ATTR_LISTING = 15;  // bright white on black
 constexpr int LAST_ON_FIRST_PAGE = 21;
 constexpr int LAST_ON_SECOND_PAGE = 44;
 
@@ -19,7 +16,7 @@ constexpr int LAST_ON_SECOND_PAGE = 44;
 // page; true when the user chose to go on.
 bool morePrompt() {
     callerNewLine();
-    callerShowText("[ More -- hit any key to continue -- ESC to quit ]", ATTR_NOTE);
+    callerShowText("[ More -- hit any key to continue -- ESC to quit ]", ATTR_BLACK_ON_GREY);
     int key = readKeyAscii();
     callerClear();
     return key != ASCII_ESC;
@@ -31,10 +28,10 @@ void showListing() {
                        ? "-- The following is a list of the first 50 statements written to "
                          "SIM_ZEM.ASW --"
                        : "-- The following was written to output file SIM_ZEM.ASW --",
-                   ATTR_NOTE);
+                   ATTR_BLACK_ON_GREY);
     callerNewLine();
     for (int entry = 0; entry < answerLog.listingCount; ++entry) {
-        callerShowText(answerLog.listing[entry].get(), ATTR_LISTING);
+        callerShowText(answerLog.listing[entry].get(), ATTR_WHITE_ON_BLACK);
         if (entry == LAST_ON_FIRST_PAGE || entry == LAST_ON_SECOND_PAGE) {
             if (!morePrompt()) {
                 break;
@@ -51,13 +48,13 @@ void finishRun(int ifDepth) {
     presentScreen();  // the run's last screen shows while the answer file is closed
     closeAnswerLog();
     callerNewLine();
-    callerShowText("[ -- End of .Q-A script -- Hit any key to continue -- ]", ATTR_NOTE);
+    callerShowText("[ -- End of .Q-A script -- Hit any key to continue -- ]", ATTR_BLACK_ON_GREY);
     // The mismatch goes on the row below, before the wait: anything shown after
     // it would be gone under the listing before the user could read it.
     if (ifDepth != 0) {
         callerNewLine();
         callerShowText("[ ERROR -- mismatched If and Endif -- check that every If has an Endif ]",
-                       ATTR_NOTE);
+                       ATTR_BLACK_ON_GREY);
     }
     // The listing says what was written; when the file did not take it, the
     // user must not take the listing for the file.
@@ -65,7 +62,7 @@ void finishRun(int ifDepth) {
         callerNewLine();
         std::string error = std::string("[ ERROR -- SIM_ZEM.ASW could not be written: ") +
                             std::strerror(answerLog.writeError) + " ]";
-        callerShowText(error.c_str(), ATTR_NOTE);
+        callerShowText(error.c_str(), ATTR_BLACK_ON_GREY);
     }
     readKeyAscii();
     callerNewLine();
@@ -73,7 +70,7 @@ void finishRun(int ifDepth) {
     if (answerLog.listingOutOfMemory) {
         callerNewLine();
         callerShowText("-- Due to lack of memory, output was written to SIM_ZEM.ASW only --",
-                       ATTR_NOTE);
+                       ATTR_BLACK_ON_GREY);
     } else {
         showListing();
     }

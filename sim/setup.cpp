@@ -1,17 +1,15 @@
 #include "sim/setup.h"
 
 #include "platform/bios_keys.h"
-#include "screen/fields.h"
 #include "screen/frames.h"
+#include "screen/prompt_line.h"
 #include "screen/screen.h"
 #include "sim/flag_sets.h"
 #include "sim/status_row.h"
 
 namespace {
-
-constexpr int ATTR_BOX = 79;  // bright white on red
 constexpr int BOX_TOP = 13;
-constexpr Frame BOX = {4, 74, ATTR_BOX};  // columns 4 to 77
+constexpr Frame BOX = {4, 74, ATTR_WHITE_ON_RED};  // columns 4 to 77
 constexpr int TITLE_LEAD = 29;
 
 constexpr const char* INSTRUCTIONS[] = {
@@ -22,10 +20,6 @@ constexpr const char* INSTRUCTIONS[] = {
     "setup hit ENTER to begin the simulation. ESC will abort the simulation",
     "at this time and return you to the editor.",
 };
-
-void hideCursor() {
-    setCursor(25, 0);
-}
 
 void drawInstructionBox() {
     putFrameTop(BOX, BOX_TOP, TITLE_LEAD, "Set Defaults");
@@ -41,7 +35,7 @@ void drawInstructionBox() {
 void editFlagSet(int set) {
     FlagSet& flags = flagSets[set];
     const int firstCol = flagSetColumn(set);
-    putText(flags.data(), STATUS_ROW, firstCol, ATTR_BOX);
+    putText(flags.data(), STATUS_ROW, firstCol, ATTR_WHITE_ON_RED);
     int selected = 0;
     for (;;) {
         setCursor(STATUS_ROW, firstCol + selected);
@@ -58,11 +52,11 @@ void editFlagSet(int set) {
                 break;
             case SCAN_SPACE:
                 flags[selected] = flags[selected] == 'X' ? '-' : 'X';
-                putCell(STATUS_ROW, firstCol + selected, flags[selected], ATTR_BOX);
+                putCell(STATUS_ROW, firstCol + selected, flags[selected], ATTR_WHITE_ON_RED);
                 break;
             case SCAN_ENTER:
                 hideCursor();
-                putText(flags.data(), STATUS_ROW, firstCol, ATTR_STATUS);
+                putText(flags.data(), STATUS_ROW, firstCol, ATTR_WHITE_ON_CYAN);
                 return;
             default:
                 break;
@@ -71,9 +65,9 @@ void editFlagSet(int set) {
 }
 
 void enterSecurityLevel() {
-    putRepeated(' ', SECURITY_FIELD_WIDTH, STATUS_ROW, SECURITY_FIELD_COL, ATTR_BOX);
+    putRepeated(' ', SECURITY_FIELD_WIDTH, STATUS_ROW, SECURITY_FIELD_COL, ATTR_WHITE_ON_RED);
     char level[SECURITY_FIELD_WIDTH] = {};
-    promptLine(level, sizeof level, STATUS_ROW, SECURITY_FIELD_COL, ATTR_BOX);
+    promptLine(level, sizeof level, STATUS_ROW, SECURITY_FIELD_COL, ATTR_WHITE_ON_RED);
     showSecurityLevel(level);
     hideCursor();
 }

@@ -11,21 +11,19 @@
 
 namespace {
 
-constexpr int ATTR_ERROR_LINE = 116;  // red on light grey
-
 // Without the answer file the run cannot start. The editor puts its screen
 // back as soon as the run returns, so the notice waits for a key first.
 void reportNoAnswerFile() {
-    putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_ERROR_LINE);
+    putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_RED_ON_GREY);
     putText("Can't create SIM_ZEM.ASW, simulation not started <press any KEY>", STATUS_ROW, 0,
-            ATTR_ERROR_LINE);
+            ATTR_RED_ON_GREY);
     readKeyAscii();
 }
 
 }  // namespace
 
 void runSimulation() {
-    setCursor(25, 0);
+    hideCursor();
     if (!runSetup()) {
         return;
     }

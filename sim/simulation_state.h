@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen/attributes.h"
+
 constexpr int ANSWER_VARIABLES = 21;  // numbered 1 to 21
 constexpr int ANSWER_MAX = 255;       // characters of one answer
 constexpr int DEFAULT_FOREGROUND = 15;
@@ -50,7 +52,5 @@ inline void storeAnswer(SimulationState& state, std::optional<int> variable,
 // The attribute byte of the current colour, background x 16 + foreground,
 // kept to one byte as the screen keeps it.
 inline int outputAttr(const SimulationState& state) {
-    return static_cast<int>(
-        (static_cast<unsigned>(state.background) * 16u + static_cast<unsigned>(state.foreground)) &
-        0xFFu);
+    return attributeOf(state.foreground, state.background);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The simulator's status row, row 24: the dummy caller's flags and security
+// The simulator's status row, STATUS_ROW: the dummy caller's flags and security
 // level live there and nowhere else while a run goes on.
+// The row is white on cyan; the field being edited is white on red.
 #include <string_view>
 
-constexpr int STATUS_ROW = 24;
-constexpr int ATTR_STATUS = 63;  // bright white on cyan
+#include "screen/screen.h"
+
 constexpr int SECURITY_FIELD_COL = 69;
 constexpr int SECURITY_FIELD_WIDTH = 6;
 

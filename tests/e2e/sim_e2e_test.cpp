@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +28,6 @@ const std::string END_OF_SIMULATION =
 const std::string LISTING_HEADING = "-- The following was written to output file SIM_ZEM.ASW --";
 const std::string MISMATCH =
     "[ ERROR -- mismatched If and Endif -- check that every If has an Endif ]";
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
 
 // A blank that the terminal erased (rather than one written as a blank)
 // comes back from tmux's capture without any colour, so its look is unknown.

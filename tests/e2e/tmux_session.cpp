@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -379,37 +378,6 @@ void waitUntil(const std::function<bool()>& condition, const std::string& what,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-}
-
-// ---- TempDirectory --------------------------------------------------------
-
-TempDirectory::TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zemlor-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary directory");
-    }
-    root = pattern;
-}
-
-TempDirectory::~TempDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-}
-
-void TempDirectory::write(const std::string& name, std::string_view contents) const {
-    std::ofstream out(root / name, std::ios::binary);
-    out << contents;
-}
-
-std::string TempDirectory::read(const std::string& name) const {
-    std::ifstream in(root / name, std::ios::binary);
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
-
-bool TempDirectory::exists(const std::string& name) const {
-    return std::filesystem::exists(root / name);
 }
 
 std::string shellQuote(std::string_view text) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 // One cell of the pane as tmux holds it. Colours are terminal colour numbers
 // (0-7 normal, 8-15 bright, up to 255), -1 for the terminal's default.
 struct PaneCell {
@@ -97,22 +99,6 @@ class TmuxSession {
 // Polls until the condition holds; throws ScreenTimeout with the message.
 void waitUntil(const std::function<bool()>& condition, const std::string& what,
                std::chrono::milliseconds deadline = std::chrono::milliseconds(5000));
-
-// A fresh directory under the system's temporary directory, removed with
-// everything in it at the end of the test.
-class TempDirectory {
-  public:
-    TempDirectory();
-    ~TempDirectory();
-    const std::filesystem::path& path() const { return root; }
-    void write(const std::string& name, std::string_view contents) const;
-    // The contents of a file, or empty when it does not exist.
-    std::string read(const std::string& name) const;
-    bool exists(const std::string& name) const;
-
-  private:
-    std::filesystem::path root;
-};
 
 // A word for sh: the text in single quotes.
 std::string shellQuote(std::string_view text);

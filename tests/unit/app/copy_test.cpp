@@ -20,17 +20,17 @@ std::size_t entriesIn(const fs::path& folder) {
 class CopyScript : public ::testing::Test {
   protected:
     void SetUp() override { fs::create_directories("QA"); }
-    TempDirectory directory;
+    WorkingTempDirectory directory;
 };
 
 }  // namespace
 
 TEST_F(CopyScript, CopiesExactlyAndLeavesNothingElse) {
     std::string bytes = "Ask 40 1\r\n\x1A\0binary"s;
-    TempDirectory::write("QA/A.Q-A", bytes);
+    writeFile("QA/A.Q-A", bytes);
     CopyResult result = copyScriptFile("QA/A.Q-A", "QA/b.q-a");
     EXPECT_TRUE(result.copied) << result.problem;
-    EXPECT_EQ(TempDirectory::read("QA/b.q-a"), bytes);
+    EXPECT_EQ(readFile("QA/b.q-a"), bytes);
     EXPECT_EQ(entriesIn("QA"), 2u);
 }
 
@@ -53,8 +53,8 @@ TEST_F(CopyScript, FailuresSayWhyAndLeaveTheDestination) {
         {"destination is a folder", "QA/A.Q-A", "QA/DIR.Q-A",
          "DIR.Q-A is not a script file: it was left alone.", "Nothing was written."},
     };
-    TempDirectory::write("QA/A.Q-A", "Quit\r\n");
-    TempDirectory::write("QA/OLD.q-a", "the old one");
+    writeFile("QA/A.Q-A", "Quit\r\n");
+    writeFile("QA/OLD.q-a", "the old one");
     fs::create_directories("QA/DIR.Q-A");
     for (const Case& c : cases) {
         CopyResult result = copyScriptFile(c.source, c.dest);
@@ -63,12 +63,12 @@ TEST_F(CopyScript, FailuresSayWhyAndLeaveTheDestination) {
         EXPECT_EQ(result.kept, c.kept) << c.what;
         EXPECT_EQ(entriesIn("QA"), 3u) << c.what << ": nothing is left behind";
     }
-    EXPECT_EQ(TempDirectory::read("QA/OLD.q-a"), "the old one");
+    EXPECT_EQ(readFile("QA/OLD.q-a"), "the old one");
 }
 
 TEST_F(CopyScript, CopyThatFailsPartWayLeavesTheOldDestinationWhole) {
-    TempDirectory::write("QA/BIG.Q-A", std::string(100000, 'x'));
-    TempDirectory::write("QA/OLD.q-a", "the old one");
+    writeFile("QA/BIG.Q-A", std::string(100000, 'x'));
+    writeFile("QA/OLD.q-a", "the old one");
     CopyResult result;
     {
         FileSizeLimit full(50000);
@@ -77,25 +77,25 @@ TEST_F(CopyScript, CopyThatFailsPartWayLeavesTheOldDestinationWhole) {
     EXPECT_FALSE(result.copied);
     EXPECT_EQ(result.problem, "Unable to write the copy OLD.q-a: File too large");
     EXPECT_EQ(result.kept, "OLD.q-a on the disk is as it was.");
-    EXPECT_EQ(TempDirectory::read("QA/OLD.q-a"), "the old one");
+    EXPECT_EQ(readFile("QA/OLD.q-a"), "the old one");
     EXPECT_EQ(entriesIn("QA"), 2u) << "the part-way copy is gone";
 }
 
 TEST_F(CopyScript, ExistingDestinationKeepsItsPermissionBits) {
-    TempDirectory::write("QA/A.Q-A", "Quit\r\n");
-    TempDirectory::write("QA/OLD.q-a", "the old one");
+    writeFile("QA/A.Q-A", "Quit\r\n");
+    writeFile("QA/OLD.q-a", "the old one");
     fs::permissions("QA/OLD.q-a", fs::perms(0600));
     ASSERT_TRUE(copyScriptFile("QA/A.Q-A", "QA/OLD.q-a").copied);
     EXPECT_EQ(fs::status("QA/OLD.q-a").permissions(), fs::perms(0600));
-    EXPECT_EQ(TempDirectory::read("QA/OLD.q-a"), "Quit\r\n");
+    EXPECT_EQ(readFile("QA/OLD.q-a"), "Quit\r\n");
 }
 
 TEST_F(CopyScript, LinkAtTheDestinationIsReplacedNotWrittenThrough) {
-    TempDirectory::write("QA/A.Q-A", "Quit\r\n");
-    TempDirectory::write("elsewhere.txt", "outside the folder");
+    writeFile("QA/A.Q-A", "Quit\r\n");
+    writeFile("elsewhere.txt", "outside the folder");
     fs::create_symlink("../elsewhere.txt", "QA/link.q-a");
     ASSERT_TRUE(copyScriptFile("QA/A.Q-A", "QA/link.q-a").copied);
-    EXPECT_EQ(TempDirectory::read("elsewhere.txt"), "outside the folder");
+    EXPECT_EQ(readFile("elsewhere.txt"), "outside the folder");
     EXPECT_FALSE(fs::is_symlink("QA/link.q-a"));
-    EXPECT_EQ(TempDirectory::read("QA/link.q-a"), "Quit\r\n");
+    EXPECT_EQ(readFile("QA/link.q-a"), "Quit\r\n");
 }

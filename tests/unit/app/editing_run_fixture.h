@@ -1,7 +1,6 @@
 #pragma once
 // Whole editing runs over the scripted terminal: a script folder QA that is
-// the script directory, the program wired as at start-up, a fresh
-// EditorState, and nothing left open after the test.
+// the script directory and the program wired as at start-up.
 #include <filesystem>
 
 #include "app/hangup_rescue.h"
@@ -19,12 +18,6 @@ class EditingRunTest : public ScreenTest {
         std::filesystem::create_directories("QA");
         scriptDirectory = "QA";
         wireProgram();
-        editorState = EditorState{};
-    }
-    void TearDown() override {
-        noteScriptClosed();
-        lineStore.release();
-        ScreenTest::TearDown();
     }
 
     // Runs one editing run; false when it waited for a key not given.
@@ -37,5 +30,5 @@ class EditingRunTest : public ScreenTest {
         }
     }
 
-    TempDirectory directory;
+    WorkingTempDirectory directory;
 };

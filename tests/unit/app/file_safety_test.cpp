@@ -31,8 +31,7 @@ Files filesIn(const fs::path& folder) {
     Files files;
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::string kind = entry.is_directory() ? "<dir>" : entry.is_fifo() ? "<pipe>" : "";
-        files[entry.path().filename().string()] =
-            kind.empty() ? TempDirectory::read(entry.path()) : kind;
+        files[entry.path().filename().string()] = kind.empty() ? readFile(entry.path()) : kind;
     }
     return files;
 }
@@ -51,10 +50,7 @@ mode_t modeOf(const fs::path& file) {
 std::string rowsText(int from, int to) {
     std::string text;
     for (int row = from; row <= to; ++row) {
-        for (int col = 0; col < SCREEN_COLS; ++col) {
-            text += static_cast<char>(cellChar(row, col));
-        }
-        text += "\n";
+        text += screenNow().rowText(row) + "\n";
     }
     return text;
 }
@@ -83,10 +79,10 @@ TEST_F(FileSafety, CaseTwinsAreSavedEachAsItselfWithBackupsOfTheirOwn) {
     };
     for (const Case& c : cases) {
         fs::remove_all("QA");
-        TempDirectory::write("QA/foo.q-a", "Display \"lower\"\r\n");
-        TempDirectory::write("QA/FOO.Q-A", "Display \"upper\"\r\n");
+        writeFile("QA/foo.q-a", "Display \"lower\"\r\n");
+        writeFile("QA/FOO.Q-A", "Display \"upper\"\r\n");
         if (std::string(c.opened) == "FOO.Q-A") {
-            TempDirectory::write("QA/foo.bak", "the lower twin's backup");
+            writeFile("QA/foo.bak", "the lower twin's backup");
         }
         Files before = filesIn("QA");
         ScriptFiles files = scriptFilesFor(c.opened);
@@ -105,8 +101,8 @@ TEST_F(FileSafety, CaseTwinsAreSavedEachAsItselfWithBackupsOfTheirOwn) {
 }
 
 TEST_F(FileSafety, TwinOpenedByItsTypedNameIsTheOneSaved) {
-    TempDirectory::write("QA/foo.q-a", "Display \"lower\"\r\n");
-    TempDirectory::write("QA/FOO.Q-A", "Display \"upper\"\r\n");
+    writeFile("QA/foo.q-a", "Display \"lower\"\r\n");
+    writeFile("QA/FOO.Q-A", "Display \"upper\"\r\n");
     terminal.pushKey('n');
     terminal.pushText("foo");
     terminal.pushKeys({KEYCODE_ENTER, KEYCODE_ESC, 'y'});
@@ -117,8 +113,8 @@ TEST_F(FileSafety, TwinOpenedByItsTypedNameIsTheOneSaved) {
 }
 
 TEST_F(FileSafety, TwinsThatDifferOnlyInTheirExtensionKeepApartBackups) {
-    TempDirectory::write("QA/foo.q-a", "Quit\r\n");
-    TempDirectory::write("QA/foo.Q-A", "Endif\r\n");
+    writeFile("QA/foo.q-a", "Quit\r\n");
+    writeFile("QA/foo.Q-A", "Endif\r\n");
     storeQuit();
     ASSERT_TRUE(saveScript(scriptFilesFor("foo.q-a"), realWriter).saved);
     ASSERT_TRUE(saveScript(scriptFilesFor("foo.Q-A"), realWriter).saved);
@@ -131,7 +127,7 @@ TEST_F(FileSafety, TwinsThatDifferOnlyInTheirExtensionKeepApartBackups) {
 TEST_F(FileSafety, FoldersAndPipesAreRefusedAtNEAndC) {
     fs::create_directories("QA/box.q-a");
     ASSERT_EQ(::mkfifo("QA/pipe.q-a", 0644), 0);
-    TempDirectory::write("QA/A.Q-A", "Quit\r\n");
+    writeFile("QA/A.Q-A", "Quit\r\n");
     struct Case {
         const char* what;
         std::vector<std::uint16_t> keys;
@@ -170,8 +166,8 @@ TEST_F(FileSafety, FoldersAndPipesAreRefusedAtNEAndC) {
 }
 
 TEST_F(FileSafety, CopyThatFailsSaysWhyAndGoesBackToTheMenu) {
-    TempDirectory::write("QA/BIG.Q-A", std::string(100000, 'x'));
-    TempDirectory::write("QA/old.q-a", "the old one");
+    writeFile("QA/BIG.Q-A", std::string(100000, 'x'));
+    writeFile("QA/old.q-a", "the old one");
     terminal.pushKeys({'c', KEYCODE_ENTER});
     terminal.pushText("old");
     terminal.pushKeys({KEYCODE_ENTER, 'y'});
@@ -200,7 +196,7 @@ TEST_F(FileSafety, CopyThatFailsSaysWhyAndGoesBackToTheMenu) {
 }
 
 TEST_F(FileSafety, ScriptReplacedByAFolderWhileOpenIsLeftAlone) {
-    TempDirectory::write("QA/FOO.Q-A", "Quit\r\n");
+    writeFile("QA/FOO.Q-A", "Quit\r\n");
     ScriptFiles files = scriptFilesFor("FOO.Q-A");
     fs::remove("QA/FOO.Q-A");
     fs::create_directories("QA/FOO.Q-A/inside");
@@ -214,25 +210,25 @@ TEST_F(FileSafety, ScriptReplacedByAFolderWhileOpenIsLeftAlone) {
 }
 
 TEST_F(FileSafety, SaveKeepsThePermissionBitsAndRefusesAReadOnlyScript) {
-    TempDirectory::write("QA/OWN.Q-A", "Quit\r\n");
+    writeFile("QA/OWN.Q-A", "Quit\r\n");
     fs::permissions("QA/OWN.Q-A", fs::perms(0640));
     storeQuit();
     ASSERT_TRUE(saveScript(scriptFilesFor("OWN.Q-A"), realWriter).saved);
     EXPECT_EQ(modeOf("QA/OWN.Q-A"), 0640u);
 
-    TempDirectory::write("QA/RO.Q-A", "Endif\r\n");
+    writeFile("QA/RO.Q-A", "Endif\r\n");
     fs::permissions("QA/RO.Q-A", fs::perms(0444));
     SaveResult result = saveScript(scriptFilesFor("RO.Q-A"), realWriter);
     EXPECT_FALSE(result.saved);
     EXPECT_EQ(result.problem, "RO.Q-A is read-only, so it was not replaced.");
     EXPECT_EQ(result.kept, "RO.Q-A on the disk is as it was.");
-    EXPECT_EQ(TempDirectory::read("QA/RO.Q-A"), "Endif\r\n");
+    EXPECT_EQ(readFile("QA/RO.Q-A"), "Endif\r\n");
     EXPECT_EQ(modeOf("QA/RO.Q-A"), 0444u);
     EXPECT_FALSE(fs::exists("QA/RO.bak"));
 }
 
 TEST_F(FileSafety, ReadOnlyScriptBringsTheQuestionBack) {
-    TempDirectory::write("QA/RO.Q-A", "Endif\r\n");
+    writeFile("QA/RO.Q-A", "Endif\r\n");
     fs::permissions("QA/RO.Q-A", fs::perms(0444));
     terminal.pushKeys({'e', KEYCODE_ENTER, KEYCODE_ESC, 'y'});
     EXPECT_FALSE(run());
@@ -245,9 +241,9 @@ TEST_F(FileSafety, ReadOnlyScriptBringsTheQuestionBack) {
 }
 
 TEST_F(FileSafety, ScriptChangedOnDiskIsSavedOnlyAfterAYes) {
-    TempDirectory::write("QA/FOO.Q-A", "Quit\r\n");
+    writeFile("QA/FOO.Q-A", "Quit\r\n");
     ScriptFiles files = scriptFilesFor("FOO.Q-A");
-    TempDirectory::write("QA/FOO.Q-A", "Endif\r\nQuit\r\n");  // someone else's save
+    writeFile("QA/FOO.Q-A", "Endif\r\nQuit\r\n");  // someone else's save
     storeQuit();
     EXPECT_TRUE(changedOnDisk(files));
 
@@ -274,7 +270,7 @@ TEST_F(FileSafety, ScriptChangedOnDiskIsSavedOnlyAfterAYes) {
 TEST_F(FileSafety, NewScriptMadeByAnotherMeanwhileIsAskedAboutToo) {
     ScriptFiles files = scriptFilesFor("NEW.q-a");
     EXPECT_FALSE(changedOnDisk(files));
-    TempDirectory::write("QA/NEW.q-a", "Quit\r\n");
+    writeFile("QA/NEW.q-a", "Quit\r\n");
     EXPECT_TRUE(changedOnDisk(files));
     fs::remove("QA/NEW.q-a");
     EXPECT_FALSE(changedOnDisk(files)) << "nothing is lost by writing a script that went away";
@@ -282,12 +278,12 @@ TEST_F(FileSafety, NewScriptMadeByAnotherMeanwhileIsAskedAboutToo) {
 
 TEST_F(FileSafety, LongestNameIsSavedAndItsFailuresShowTheirReasonWhole) {
     std::string name = std::string(251, 'n') + ".q-a";  // 255 bytes, the limit
-    TempDirectory::write("QA/" + name, "Quit\r\n");
+    writeFile("QA/" + name, "Quit\r\n");
     storeQuit();
     setLine(lineStore.lines[0], CMD_ENDIF, " ");
     SaveResult saved = saveScript(scriptFilesFor(name), realWriter);
     EXPECT_TRUE(saved.saved) << saved.problem;
-    EXPECT_EQ(TempDirectory::read("QA/" + name), "Endif\r\n");
+    EXPECT_EQ(readFile("QA/" + name), "Endif\r\n");
 
     fs::permissions("QA/" + name, fs::perms(0444));
     SaveResult refused = saveScript(scriptFilesFor(name), realWriter);
@@ -301,12 +297,12 @@ TEST_F(FileSafety, LongestNameIsSavedAndItsFailuresShowTheirReasonWhole) {
 }
 
 TEST_F(FileSafety, LeftoversOfKilledSavesGoAtTheNextSave) {
-    TempDirectory::write("QA/FOO.Q-A", "Quit\r\n");
+    writeFile("QA/FOO.Q-A", "Quit\r\n");
     // A process number that no process has: pid_max is at most 4194304.
-    TempDirectory::write("QA/.FOO.Q-A.4194305.0", "half a save");
+    writeFile("QA/.FOO.Q-A.4194305.0", "half a save");
     std::string running = ".FOO.Q-A." + std::to_string(::getppid()) + ".0";
-    TempDirectory::write("QA/" + running, "a save going on now");
-    TempDirectory::write("QA/.BAR.Q-A.4194305.0", "another script's");
+    writeFile("QA/" + running, "a save going on now");
+    writeFile("QA/.BAR.Q-A.4194305.0", "another script's");
     storeQuit();
     ASSERT_TRUE(saveScript(scriptFilesFor("FOO.Q-A"), realWriter).saved);
     EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Quit\r\n"},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -40,7 +41,7 @@ TEST_F(EditingRun, NewScriptIsEditedAndSavedWithCrLf) {
     terminal.pushKeys({'o', 'q', 'y'});  // Other, Quit in .q-a, yes
     terminal.pushKeys({KEYCODE_ESC, 'y'});
     ASSERT_TRUE(run());
-    EXPECT_EQ(TempDirectory::read("QA/fresh.q-a"), "Quit\r\n");
+    EXPECT_EQ(readFile("QA/fresh.q-a"), "Quit\r\n");
     EXPECT_EQ(filesIn("QA"), 1u) << "a new script has no backup";
     EXPECT_TRUE(screenIsBlank());
     EXPECT_FALSE(rescueOpenScript(realWriter)) << "no script is open after the run";
@@ -56,7 +57,7 @@ TEST_F(EditingRun, StartMenuRunsUnderTheTitleBarAndABlueRow) {
 }
 
 TEST_F(EditingRun, LoadedScriptOpensAtItsEndWithTheKeyLine) {
-    TempDirectory::write("QA/OLD.Q-A", "Ask 40 1\r\nQuit\r\n");
+    writeFile("QA/OLD.Q-A", "Ask 40 1\r\nQuit\r\n");
     terminal.pushKeys({'e', KEYCODE_ENTER});
     EXPECT_FALSE(run());  // waiting in the editor
     EXPECT_EQ(rowText(2, 0, 10), "Ask 40 1   ");
@@ -70,34 +71,23 @@ TEST_F(EditingRun, LoadedScriptOpensAtItsEndWithTheKeyLine) {
     EXPECT_EQ(rowText(16, 26, 53), std::string(28, ' ')) << "the loading box is covered";
     EXPECT_EQ(rescueOpenScript(realWriter)->path,
               (std::filesystem::canonical("QA") / "OLD.Q-A.save").string());
-    EXPECT_EQ(TempDirectory::read("QA/OLD.Q-A.save"), "Ask 40 1\r\nQuit\r\n");
+    EXPECT_EQ(readFile("QA/OLD.Q-A.save"), "Ask 40 1\r\nQuit\r\n");
 }
 
 TEST_F(EditingRun, LoadingBoxReachesTheTerminalWhileTheScriptLoads) {
-    // Notes every frame that showed the box; the page covers it before the
-    // first key wait, so only a frame sent before the load can show it.
-    struct BoxWatcher : ScriptedTerminal {
-        void present(const std::uint8_t* cells, const CursorState& cursor) override {
-            ScriptedTerminal::present(cells, cursor);
-            std::string middle;
-            for (int col = 26; col < 54; ++col) {
-                middle += static_cast<char>(cells[(16 * SCREEN_COLS + col) * 2]);
-            }
-            sawBox = sawBox || middle == "\xB3 Loading and Parsing File \xB3";
-        }
-        bool sawBox = false;
-    } watcher;
-    setActiveTerminal(&watcher);
-    TempDirectory::write("QA/OLD.Q-A", "Quit\r\n");
-    watcher.pushKeys({'e', KEYCODE_ENTER});
+    // The page covers the box before the first key wait, so only a frame
+    // sent before the load can show it.
+    writeFile("QA/OLD.Q-A", "Quit\r\n");
+    terminal.pushKeys({'e', KEYCODE_ENTER});
     EXPECT_THROW(runEditingRun(), KeysExhausted);
-    EXPECT_TRUE(watcher.sawBox);
+    EXPECT_TRUE(std::ranges::any_of(terminal.frames, [](const ScreenPicture& frame) {
+        return frame.rowText(16, 26, 53) == "\xB3 Loading and Parsing File \xB3";
+    }));
     EXPECT_EQ(rowText(16, 26, 53), std::string(28, ' ')) << "and the page covers it";
-    setActiveTerminal(&terminal);
 }
 
 TEST_F(EditingRun, NewNameOfAnExistingScriptLoadsIt) {
-    TempDirectory::write("QA/OLD.Q-A", "Quit\r\n");
+    writeFile("QA/OLD.Q-A", "Quit\r\n");
     terminal.pushKey('n');
     terminal.pushText("old");
     terminal.pushKey(KEYCODE_ENTER);
@@ -107,23 +97,23 @@ TEST_F(EditingRun, NewNameOfAnExistingScriptLoadsIt) {
 }
 
 TEST_F(EditingRun, SaveQuestionReturnsToTheEditorUntilYOrN) {
-    TempDirectory::write("QA/OLD.Q-A", "quit\r\n");
+    writeFile("QA/OLD.Q-A", "quit\r\n");
     terminal.pushKeys({'e', KEYCODE_ENTER});
     terminal.pushKeys({KEYCODE_ESC, 'Y', KEYCODE_ESC, 'N', KEYCODE_ESC, KEYCODE_ESC});
     terminal.pushKeys({KEYCODE_ESC, 'n'});
     ASSERT_TRUE(run());
-    EXPECT_EQ(TempDirectory::read("QA/OLD.Q-A"), "quit\r\n") << "discarded";
+    EXPECT_EQ(readFile("QA/OLD.Q-A"), "quit\r\n") << "discarded";
     EXPECT_EQ(filesIn("QA"), 1u);
 
     terminal.pushKeys({'e', KEYCODE_ENTER, KEYCODE_ESC, 'y'});
     ASSERT_TRUE(run());
-    EXPECT_EQ(TempDirectory::read("QA/OLD.Q-A"), "Quit\r\n");
-    EXPECT_EQ(TempDirectory::read("QA/OLD.bak"), "quit\r\n");
+    EXPECT_EQ(readFile("QA/OLD.Q-A"), "Quit\r\n");
+    EXPECT_EQ(readFile("QA/OLD.bak"), "quit\r\n");
     EXPECT_EQ(filesIn("QA"), 2u);
 }
 
 TEST_F(EditingRun, InsertModeCarriesOverButThePositionDoesNot) {
-    TempDirectory::write("QA/OLD.Q-A", "Quit\r\n");
+    writeFile("QA/OLD.Q-A", "Quit\r\n");
     editorState.insertMode = 1;
     editorState.blockStartSet = 1;
     editorState.topLine = 5;
@@ -150,7 +140,7 @@ TEST_F(EditingRun, InsertModeCarriesOverButThePositionDoesNot) {
 
 TEST_F(EditingRun, ScriptThatDidNotFitIsToldBeforeEditing) {
     std::string longText = "\"" + std::string(238, 'x') + "\"";
-    TempDirectory::write("QA/BIG.Q-A", "Display " + longText + "\r\nQuit\r\n");
+    writeFile("QA/BIG.Q-A", "Display " + longText + "\r\nQuit\r\n");
     terminal.pushKeys({'e', KEYCODE_ENTER});
     EXPECT_FALSE(run());
     std::string screen;
@@ -177,7 +167,7 @@ TEST_F(EditingRun, ScriptLongerThanTheStoreSaysHowManyLinesWereLoaded) {
     for (int i = 0; i < 1005; ++i) {
         lines += "Quit\r\n";
     }
-    TempDirectory::write("QA/LONG.Q-A", lines);
+    writeFile("QA/LONG.Q-A", lines);
     terminal.pushKeys({'e', KEYCODE_ENTER});
     EXPECT_FALSE(run());
     std::string screen;

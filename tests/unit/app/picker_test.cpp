@@ -88,23 +88,25 @@ TEST(PickerMovement, ArrowsNeverLeaveTheNamesOfAnyGrid) {
 
 class Picker : public ScreenTest {
   protected:
-    TempDirectory directory;
+    WorkingTempDirectory directory;
 
     static void makeScripts(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
-            TempDirectory::write("QA/" + name, "Quit\r\n");
+            writeFile("QA/" + name, "Quit\r\n");
         }
     }
-    int pick(std::string& chosen) { return pickScriptFile("QA\\*.q-a", chosen, 2, 3, 78, 116, 79); }
+    PickResult pick(std::string& chosen) {
+        return pickScriptFile("QA\\*.q-a", chosen, 2, 3, 78, 116, 79);
+    }
 };
 
 TEST_F(Picker, ShowsTheSortedNamesInAFramedGrid) {
     makeScripts({"zeta.q-a", "ALPHA.Q-A", "Beta.q-A", "delta.Q-a", "EPSILON.Q-A", "gamma.q-a"});
-    TempDirectory::write("QA/notes.txt", "x");
+    writeFile("QA/notes.txt", "x");
     std::filesystem::create_directories("QA/dir.q-a");
     std::string chosen = "untouched";
     terminal.pushKey(KEYCODE_ESC);
-    EXPECT_EQ(pick(chosen), PICK_ESCAPE);
+    EXPECT_EQ(pick(chosen), PickResult::Escape);
     EXPECT_EQ(chosen, "untouched");
 
     EXPECT_EQ(rowText(2, 3, 76), "\xC9" + std::string(9, '\xCD') +
@@ -133,7 +135,7 @@ TEST_F(Picker, EnterChoosesTheHighlightedNameAfterMoving) {
     terminal.pushKeys({extendedKey(SCAN_RIGHT), extendedKey(SCAN_RIGHT), extendedKey(SCAN_DOWN)});
     terminal.pushKey(KEYCODE_ENTER);
     std::string chosen;
-    EXPECT_EQ(pick(chosen), PICK_CHOSEN);
+    EXPECT_EQ(pick(chosen), PickResult::Chosen);
     EXPECT_EQ(chosen, "f.q-a");
     EXPECT_TRUE(allAttr(4, 4, 8, 116));
     EXPECT_TRUE(allAttr(3, 34, 38, 78)) << "the name left behind is drawn plain again";
@@ -141,9 +143,9 @@ TEST_F(Picker, EnterChoosesTheHighlightedNameAfterMoving) {
 
 TEST_F(Picker, NoMatchingFileDrawsNothing) {
     std::filesystem::create_directories("QA");
-    TempDirectory::write("QA/a.bak", "x");
+    writeFile("QA/a.bak", "x");
     std::string chosen = "untouched";
-    EXPECT_EQ(pick(chosen), PICK_NO_FILES);
+    EXPECT_EQ(pick(chosen), PickResult::NoFiles);
     EXPECT_EQ(chosen, "untouched");
     for (int row = 0; row < SCREEN_ROWS; ++row) {
         EXPECT_EQ(rowText(row), std::string(80, ' ')) << row;
@@ -158,7 +160,7 @@ TEST_F(Picker, AHundredNamesFillTwentyRowsAndMoreAreNotListed) {
     makeScripts(names);
     terminal.pushKeys({extendedKey(SCAN_UP), KEYCODE_ENTER});
     std::string chosen;
-    EXPECT_EQ(pick(chosen), PICK_CHOSEN);
+    EXPECT_EQ(pick(chosen), PickResult::Chosen);
     EXPECT_EQ(rowText(23, 3, 4), "\xC8\xCD") << "the bottom border is on row 23";
     int listed = 0;
     for (int row = 3; row <= 22; ++row) {
@@ -175,7 +177,7 @@ TEST_F(Picker, LongNamesAreCutOnScreenButChosenWhole) {
                  "d-twelve.q-a", "e-also-longer-than-12.q-a"});
     terminal.pushKeys({extendedKey(SCAN_LEFT), KEYCODE_ENTER});
     std::string chosen;
-    EXPECT_EQ(pick(chosen), PICK_CHOSEN);
+    EXPECT_EQ(pick(chosen), PickResult::Chosen);
     EXPECT_EQ(chosen, "e-also-longer-than-12.q-a");
     EXPECT_EQ(rowText(3, 3, 76),
               "\xBA"
@@ -196,7 +198,7 @@ TEST_F(Picker, BeyondAHundredTheFirstInSortedOrderAreShownWithANote) {
     // Up from the first name and Left from the last row's first: the 100th name.
     terminal.pushKeys({extendedKey(SCAN_UP), extendedKey(SCAN_LEFT), KEYCODE_ENTER});
     std::string chosen;
-    EXPECT_EQ(pick(chosen), PICK_CHOSEN);
+    EXPECT_EQ(pick(chosen), PickResult::Chosen);
     EXPECT_EQ(chosen, "s1099.q-a");
 
     std::vector<std::string> shown;
@@ -226,7 +228,7 @@ TEST_F(Picker, AHundredScriptsShowNoNote) {
     makeScripts(names);
     terminal.pushKey(KEYCODE_ESC);
     std::string chosen;
-    EXPECT_EQ(pick(chosen), PICK_ESCAPE);
+    EXPECT_EQ(pick(chosen), PickResult::Escape);
     EXPECT_EQ(rowText(23, 3, 76), "\xC8" + std::string(72, '\xCD') + "\xBC");
     EXPECT_EQ(rowText(22, 64, 72), "S1099.Q-A");
 }

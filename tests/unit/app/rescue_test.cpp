@@ -12,6 +12,8 @@
 #include "app/hangup_rescue.h"
 #include "script/line_store.h"
 #include "script/script_writer.h"
+#include "support/program_state.h"
+#include "support/scoped_variable.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -47,46 +49,21 @@ int permissionsOf(const fs::path& path) {
     return static_cast<int>(info.st_mode & 0777);
 }
 
-// An environment variable set for the length of a test.
-class VariableSet {
-  public:
-    VariableSet(const char* variableName, const std::string& value) : name(variableName) {
-        if (const char* old = std::getenv(name)) {
-            previous = old;
-        }
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~VariableSet() {
-        if (previous) {
-            ::setenv(name, previous->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    VariableSet(const VariableSet&) = delete;
-    VariableSet& operator=(const VariableSet&) = delete;
-
-  private:
-    const char* name;
-    std::optional<std::string> previous;
-};
-
 class HangupRescue : public ::testing::Test {
   protected:
     void SetUp() override {
-        TempDirectory::write("QA/FOO.Q-A", "ask 40 1\r\n");
-        TempDirectory::write("QA/FOO.bak", "older");
+        writeFile("QA/FOO.Q-A", "ask 40 1\r\n");
+        writeFile("QA/FOO.bak", "older");
         lineStore.create();
         setLine(lineStore.lines[0], CMD_QUIT, " ");
         lineStore.count = 1;
     }
     void TearDown() override {
-        noteScriptClosed();
-        lineStore.release();
+        resetProgramState();
         writesToFail = 0;
     }
 
-    TempDirectory directory;
+    WorkingTempDirectory directory;
 };
 
 }  // namespace
@@ -95,18 +72,18 @@ class HangupRescue : public ::testing::Test {
 // name is another file, and a link standing under a rescue name is a name
 // taken, not a way to write elsewhere.
 TEST_F(HangupRescue, WritesTheOpenScriptBesideItAndNeverOverAFile) {
-    TempDirectory::write("QA/foo.q-a.SAVE", "a twin's rescue");
-    TempDirectory::write("elsewhere", "not to be written");
+    writeFile("QA/foo.q-a.SAVE", "a twin's rescue");
+    writeFile("elsewhere", "not to be written");
     fs::create_symlink("../elsewhere", "QA/FOO.Q-A.save2");
     noteScriptOpen("QA/FOO.Q-A");
     EXPECT_EQ(rescueOpenScript(realWriter)->path, absolute("QA/FOO.Q-A.save"));
     EXPECT_EQ(rescueOpenScript(realWriter)->path, absolute("QA/FOO.Q-A.save3"));
-    EXPECT_EQ(TempDirectory::read("QA/FOO.Q-A.save"), "Quit\r\n");
-    EXPECT_EQ(TempDirectory::read("QA/FOO.Q-A.save3"), "Quit\r\n");
-    EXPECT_EQ(TempDirectory::read("QA/foo.q-a.SAVE"), "a twin's rescue");
-    EXPECT_EQ(TempDirectory::read("elsewhere"), "not to be written");
-    EXPECT_EQ(TempDirectory::read("QA/FOO.Q-A"), "ask 40 1\r\n");
-    EXPECT_EQ(TempDirectory::read("QA/FOO.bak"), "older");
+    EXPECT_EQ(readFile("QA/FOO.Q-A.save"), "Quit\r\n");
+    EXPECT_EQ(readFile("QA/FOO.Q-A.save3"), "Quit\r\n");
+    EXPECT_EQ(readFile("QA/foo.q-a.SAVE"), "a twin's rescue");
+    EXPECT_EQ(readFile("elsewhere"), "not to be written");
+    EXPECT_EQ(readFile("QA/FOO.Q-A"), "ask 40 1\r\n");
+    EXPECT_EQ(readFile("QA/FOO.bak"), "older");
     EXPECT_EQ(std::distance(fs::directory_iterator("QA"), {}), 6);
 }
 
@@ -115,7 +92,7 @@ TEST_F(HangupRescue, ScriptWithTheLongestNameIsRescuedUnderANameThatFits) {
     noteScriptOpen("QA/" + name);
     std::string expected = std::string(248, 'n') + ".save";
     EXPECT_EQ(rescueOpenScript(realWriter)->path, absolute("QA/" + expected));
-    EXPECT_EQ(TempDirectory::read("QA/" + expected), "Quit\r\n");
+    EXPECT_EQ(readFile("QA/" + expected), "Quit\r\n");
 }
 
 TEST_F(HangupRescue, WritesNothingWhileNoScriptIsOpen) {
@@ -130,7 +107,7 @@ TEST_F(HangupRescue, WritesNothingWhileNoScriptIsOpen) {
 TEST_F(HangupRescue, NewScriptIsRescuedToo) {
     noteScriptOpen("QA/new.q-a");
     EXPECT_EQ(rescueOpenScript(realWriter)->path, absolute("QA/new.q-a.save"));
-    EXPECT_EQ(TempDirectory::read("QA/new.q-a.save"), "Quit\r\n");
+    EXPECT_EQ(readFile("QA/new.q-a.save"), "Quit\r\n");
     EXPECT_FALSE(fs::exists("QA/new.q-a"));
 }
 
@@ -144,9 +121,9 @@ TEST_F(HangupRescue, FallsBackPlaceByPlaceWhenAFolderTakesNoFile) {
         for (const std::string& place : places) {
             fs::create_directories(root / place);
         }
-        TempDirectory::write(root / "qa/FOO.Q-A", "ask 40 1\r\n");
-        VariableSet home("HOME", (root / "home").string());
-        VariableSet temporary("TMPDIR", (root / "tmp").string());
+        writeFile(root / "qa/FOO.Q-A", "ask 40 1\r\n");
+        ScopedVariable home("HOME", (root / "home").string());
+        ScopedVariable temporary("TMPDIR", (root / "tmp").string());
         fs::current_path(root / "run");
         noteScriptOpen((root / "qa/FOO.Q-A").string());
         for (std::size_t i = 0; i < gone; ++i) {
@@ -166,7 +143,7 @@ TEST_F(HangupRescue, FallsBackPlaceByPlaceWhenAFolderTakesNoFile) {
         }
         fs::path expected = root / places[gone] / "FOO.Q-A.save";
         EXPECT_EQ(rescue->path, expected.string()) << gone << " places gone";
-        EXPECT_EQ(TempDirectory::read(expected), "Quit\r\n") << gone << " places gone";
+        EXPECT_EQ(readFile(expected), "Quit\r\n") << gone << " places gone";
         EXPECT_EQ(rescueNotice(rescue),
                   "zemlor: the open script was written to " + expected.string() + "\n");
         if (gone > 0) {
@@ -178,11 +155,11 @@ TEST_F(HangupRescue, FallsBackPlaceByPlaceWhenAFolderTakesNoFile) {
 // A fallback place is numbered as the script's folder is: an earlier rescue
 // there stays as it is.
 TEST_F(HangupRescue, AFallbackPlaceNeverTakesAFileThatIsThere) {
-    TempDirectory::write("FOO.Q-A.save", "an earlier rescue");
+    writeFile("FOO.Q-A.save", "an earlier rescue");
     noteScriptOpen("gone/FOO.Q-A");
     EXPECT_EQ(rescueOpenScript(realWriter)->path, absolute("FOO.Q-A.save2"));
-    EXPECT_EQ(TempDirectory::read("FOO.Q-A.save"), "an earlier rescue");
-    EXPECT_EQ(TempDirectory::read("FOO.Q-A.save2"), "Quit\r\n");
+    EXPECT_EQ(readFile("FOO.Q-A.save"), "an earlier rescue");
+    EXPECT_EQ(readFile("FOO.Q-A.save2"), "Quit\r\n");
 }
 
 // A place where the write fails keeps no half-written file; the next place
@@ -196,7 +173,7 @@ TEST_F(HangupRescue, AFailedWriteLeavesNoTraceAndTheNextPlaceIsTried) {
     fs::current_path(directory.path());
     EXPECT_FALSE(fs::exists("QA/FOO.Q-A.save"));
     EXPECT_EQ(rescue->path, absolute("run/FOO.Q-A.save"));
-    EXPECT_EQ(TempDirectory::read("run/FOO.Q-A.save"), "Quit\r\n");
+    EXPECT_EQ(readFile("run/FOO.Q-A.save"), "Quit\r\n");
 }
 
 TEST(HangupRescueNotice, SaysWhereTheScriptWentOrWhyItWentNowhere) {

@@ -25,7 +25,7 @@ Files filesIn(const std::filesystem::path& folder) {
     Files files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         files[entry.path().filename().string()] =
-            entry.is_regular_file() ? TempDirectory::read(entry.path()) : "<dir>";
+            entry.is_regular_file() ? readFile(entry.path()) : "<dir>";
     }
     return files;
 }
@@ -53,11 +53,8 @@ const ScriptedTerminal* watchedTerminal = nullptr;
 
 // Writes the script after checking that the terminal already shows "Saving".
 bool writerThatLooksAtTheTerminal(std::FILE* file) {
-    std::string shown;
-    for (int col = 37; col < 43; ++col) {
-        shown += static_cast<char>(watchedTerminal->lastCells[(17 * SCREEN_COLS + col) * 2]);
-    }
-    return shown == "Saving" && writeScript(file);
+    return ScreenPicture(watchedTerminal->lastCells).rowText(17, 37, 42) == "Saving" &&
+           writeScript(file);
 }
 
 // The one-line scripts of these tests.
@@ -101,12 +98,8 @@ class SaveScript : public ScreenTest {
         scriptDirectory = "QA";
         defineWindow(0, 0, 24, 79, SLOT_FULL_SCREEN, 0);
     }
-    void TearDown() override {
-        lineStore.release();
-        ScreenTest::TearDown();
-    }
 
-    TempDirectory directory;
+    WorkingTempDirectory directory;
 };
 
 TEST_F(SaveScript, NewScriptIsWrittenWithoutABackup) {
@@ -126,8 +119,8 @@ TEST_F(SaveScript, SavingIsOnTheTerminalBeforeTheWriteStarts) {
 }
 
 TEST_F(SaveScript, PreviousVersionBecomesTheBackupAtEverySave) {
-    TempDirectory::write("QA/FOO.Q-A", "ask 40 1\r\n");
-    TempDirectory::write("QA/foo.BAK", "an old backup");
+    writeFile("QA/FOO.Q-A", "ask 40 1\r\n");
+    writeFile("QA/foo.BAK", "an old backup");
     ScriptFiles files = scriptFilesFor("FOO.Q-A");
     EXPECT_EQ(files.backupPath, "QA\\FOO.bak");
 
@@ -141,7 +134,7 @@ TEST_F(SaveScript, PreviousVersionBecomesTheBackupAtEverySave) {
 }
 
 TEST_F(SaveScript, ScriptAndItsBackupKeepTheNameItHasOnTheDisk) {
-    TempDirectory::write("QA/FOO.Q-A", "Quit\r\n");
+    writeFile("QA/FOO.Q-A", "Quit\r\n");
     storeOneLine(CMD_CLEARSCREEN, " ");
     ASSERT_TRUE(saveScript(scriptFilesFor("foo.q-a"), realWriter).saved);  // typed at N
     EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Clearscreen\r\n"}, {"FOO.bak", "Quit\r\n"}}));
@@ -173,7 +166,7 @@ TEST_F(SaveScript, FailedSaveChangesNothingOnTheDiskAndSaysWhy) {
     const Files before = {{"FOO.Q-A", "ask 40 1\r\n"}, {"FOO.bak", "an old backup"}};
     for (const Case& c : cases) {
         for (const auto& [name, bytes] : before) {
-            TempDirectory::write("QA/" + name, bytes);
+            writeFile("QA/" + name, bytes);
         }
         storeOneLine(CMD_QUIT, " ");
         SaveResult result = saveScript(scriptFilesFor("FOO.Q-A"), c.writer);
@@ -185,7 +178,7 @@ TEST_F(SaveScript, FailedSaveChangesNothingOnTheDiskAndSaysWhy) {
 }
 
 TEST_F(SaveScript, ReadOnlyFolderIsReportedAndLeavesTheScript) {
-    TempDirectory::write("QA/FOO.Q-A", "ask 40 1\r\n");
+    writeFile("QA/FOO.Q-A", "ask 40 1\r\n");
     storeOneLine(CMD_QUIT, " ");
     SaveResult result;
     {
@@ -202,8 +195,8 @@ TEST_F(SaveScript, ReadOnlyFolderIsReportedAndLeavesTheScript) {
 }
 
 TEST_F(SaveScript, BackupThatCannotBeMadeStopsTheSave) {
-    TempDirectory::write("QA/FOO.Q-A", "ask 40 1\r\n");
-    TempDirectory::write("QA/FOO.bak/inside", "x");  // a folder in the backup's way
+    writeFile("QA/FOO.Q-A", "ask 40 1\r\n");
+    writeFile("QA/FOO.bak/inside", "x");  // a folder in the backup's way
     storeOneLine(CMD_QUIT, " ");
     SaveResult result = saveScript(scriptFilesFor("FOO.Q-A"), realWriter);
     EXPECT_FALSE(result.saved);
@@ -227,13 +220,12 @@ class SavePrompt : public SaveScript {
 
     void SetUp() override {
         SaveScript::SetUp();
-        TempDirectory::write("QA/FOO.Q-A", "ask 40 1\r\n");
+        writeFile("QA/FOO.Q-A", "ask 40 1\r\n");
         files = scriptFilesFor("FOO.Q-A");
         storeOneLine(CMD_QUIT, " ");
         putText("the editor's screen", 20, 30, 11);
         putText("key line", 24, 0, 31);
     }
-    static ScreenCells screen() { return screenBuffer; }
 };
 
 TEST_F(SavePrompt, AsksInItsBoxOverTheEditor) {
@@ -245,24 +237,24 @@ TEST_F(SavePrompt, AsksInItsBoxOverTheEditor) {
 }
 
 TEST_F(SavePrompt, OnlyLowerCaseYAndNCloseTheScript) {
-    const ScreenCells before = screen();
+    const ScreenPicture before = screenNow();
     for (std::uint16_t key : {std::uint16_t('Y'), std::uint16_t('N'), KEYCODE_ESC, KEYCODE_ENTER,
                               std::uint16_t('x'), extendedKey(SCAN_F1)}) {
         terminal.pushKey(key);
         EXPECT_EQ(runSavePrompt(files, realWriter), SavePromptOutcome::BackToEditor) << key;
-        EXPECT_EQ(screen(), before) << key;
+        EXPECT_EQ(screenNow(), before) << key;
         EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "ask 40 1\r\n"}})) << key;
         EXPECT_EQ(lineStore.count, 1);
     }
 
     terminal.pushKey('n');
     EXPECT_EQ(runSavePrompt(files, realWriter), SavePromptOutcome::Discarded);
-    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(screenNow(), before);
     EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "ask 40 1\r\n"}}));
 
     terminal.pushKey('y');
     EXPECT_EQ(runSavePrompt(files, realWriter), SavePromptOutcome::Saved);
-    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(screenNow(), before);
     EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Quit\r\n"}, {"FOO.bak", "ask 40 1\r\n"}}));
 }
 

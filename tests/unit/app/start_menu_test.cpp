@@ -36,10 +36,10 @@ class StartMenu : public ScreenTest {
     }
 
     static void script(const std::string& name, const std::string& bytes = "Quit\r\n") {
-        TempDirectory::write("QA/" + name, bytes);
+        writeFile("QA/" + name, bytes);
     }
 
-    TempDirectory directory;
+    WorkingTempDirectory directory;
     std::string fileName = "stale";
 };
 
@@ -236,7 +236,7 @@ TEST_F(StartMenu, CopyMakesAnExactCopyAndOffersToLoadIt) {
     EXPECT_EQ(rowText(10, 10, 33), "\xD5" + std::string(22, '\xCD') + "\xB8");
     EXPECT_EQ(rowText(11, 10, 33), "\xB3 Load file copy <Y/n> \xB3");
     EXPECT_TRUE(allAttr(11, 10, 33, 31));
-    EXPECT_EQ(TempDirectory::read("QA/dst.q-a"), bytes);
+    EXPECT_EQ(readFile("QA/dst.q-a"), bytes);
 
     for (std::uint16_t yes : {KEYCODE_ENTER, std::uint16_t('Y'), std::uint16_t('y')}) {
         terminal.pushKeys({'c', KEYCODE_ENTER});
@@ -278,14 +278,14 @@ TEST_F(StartMenu, CopyOverAnExistingScriptAsksFirst) {
         EXPECT_EQ(rowText(24), std::string(80, ' '));
         EXPECT_TRUE(allAttr(24, 0, 79, 16));
         EXPECT_EQ(rowText(8, 16, 62), " File copy aborted. Press any key to continue. ");
-        EXPECT_EQ(TempDirectory::read("QA/B.Q-A"), "Endif\r\n");
+        EXPECT_EQ(readFile("QA/B.Q-A"), "Endif\r\n");
     }
 
     terminal.pushKeys({'c', KEYCODE_ENTER});
     terminal.pushText("b");
     terminal.pushKeys({KEYCODE_ENTER, 'Y', 'x'});
     EXPECT_FALSE(run());
-    EXPECT_EQ(TempDirectory::read("QA/B.Q-A"), "Quit\r\n") << "the name matches without case";
+    EXPECT_EQ(readFile("QA/B.Q-A"), "Quit\r\n") << "the name matches without case";
     EXPECT_FALSE(std::filesystem::exists("QA/b.q-a"));
 }
 
@@ -297,7 +297,7 @@ TEST_F(StartMenu, CopyOntoItselfIsRefusedAndLeavesTheFile) {
     EXPECT_FALSE(run());
     EXPECT_EQ(rowText(8, 15, 63), doubleBoxRow(" Can't copy a file onto itself. Press any key. "));
     EXPECT_TRUE(allAttr(8, 15, 63, 112));
-    EXPECT_EQ(TempDirectory::read("QA/FOO.Q-A"), "Ask 40 1\r\nQuit\r\n");
+    EXPECT_EQ(readFile("QA/FOO.Q-A"), "Ask 40 1\r\nQuit\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("QA"), {}), 1);
 
     terminal.pushKeys({'c', KEYCODE_ENTER});
@@ -309,7 +309,7 @@ TEST_F(StartMenu, CopyOntoItselfIsRefusedAndLeavesTheFile) {
 
 TEST_F(StartMenu, PathEntryChangesTheDirectoryForTheFileList) {
     std::filesystem::create_directories("OTHER");
-    TempDirectory::write("OTHER/THERE.Q-A", "Quit\r\n");
+    writeFile("OTHER/THERE.Q-A", "Quit\r\n");
     script("HERE.Q-A");
     terminal.pushKey('p');
     EXPECT_FALSE(run());

@@ -6,7 +6,7 @@
 
 class Configuration : public ScreenTest {
   protected:
-    TempDirectory directory;
+    WorkingTempDirectory directory;
 };
 
 TEST_F(Configuration, ThirdLineNamesTheScriptDirectory) {
@@ -24,7 +24,7 @@ TEST_F(Configuration, ThirdLineNamesTheScriptDirectory) {
     for (const Case& c : cases) {
         std::filesystem::remove("ZEM.CFG");
         std::filesystem::remove("zem.cfg");
-        TempDirectory::write(c.file, c.name);
+        writeFile(c.file, c.name);
         scriptDirectory = "stale";
         readConfiguration();
         EXPECT_EQ(scriptDirectory, c.expected) << c.name;
@@ -41,7 +41,7 @@ TEST_F(Configuration, NoFileMeansTheCurrentDirectory) {
 TEST_F(Configuration, ALongLineGivesItsFirst51Characters) {
     std::string longName(60, 'd');
     std::filesystem::create_directories(longName.substr(0, 51));
-    TempDirectory::write("ZEM.CFG", "a\nb\n" + longName + "\n");
+    writeFile("ZEM.CFG", "a\nb\n" + longName + "\n");
     readConfiguration();
     EXPECT_EQ(scriptDirectory, longName.substr(0, 51));
 }
@@ -49,7 +49,7 @@ TEST_F(Configuration, ALongLineGivesItsFirst51Characters) {
 TEST_F(Configuration, APathWhereNothingExistsEndsTheProgram) {
     const char* files[] = {"a\nb\nNO\\SUCH\\DIR\r\n", "a\nb\n\n", "a\nb\n"};
     for (const char* content : files) {
-        TempDirectory::write("ZEM.CFG", content);
+        writeFile("ZEM.CFG", content);
         clearScreen();
         terminal.pushKey('x');
         try {
@@ -65,7 +65,7 @@ TEST_F(Configuration, APathWhereNothingExistsEndsTheProgram) {
         EXPECT_TRUE(allAttr(7, 5, 30, 15));
     }
     EXPECT_EQ(rowText(5, 5, 16), "            ");  // the empty path shows nothing
-    TempDirectory::write("ZEM.CFG", "a\nb\nNO\\SUCH\r\n");
+    writeFile("ZEM.CFG", "a\nb\nNO\\SUCH\r\n");
     terminal.pushKey('x');
     EXPECT_THROW(readConfiguration(), ProgramEnded);
     EXPECT_EQ(rowText(5, 5, 12), "NO\\SUCH ");
@@ -93,7 +93,7 @@ TEST_F(Configuration, TheThirdLineEndsWhereATextFileOrStringEnds) {
         {"a\nb\n" + longName + "    x\n", longName},  // cut to 51 first, then the blanks go
     };
     for (const Case& c : cases) {
-        TempDirectory::write("ZEM.CFG", c.file);
+        writeFile("ZEM.CFG", c.file);
         scriptDirectory = "stale";
         readConfiguration();
         EXPECT_EQ(scriptDirectory, c.expected) << c.file;
@@ -102,7 +102,7 @@ TEST_F(Configuration, TheThirdLineEndsWhereATextFileOrStringEnds) {
 
 TEST_F(Configuration, APathThatIsNoDirectoryEndsTheProgram) {
     std::filesystem::create_directories("qa");
-    TempDirectory::write("PLAIN", "x");
+    writeFile("PLAIN", "x");
     struct Case {
         std::string file;
         std::string shown;  // row 5 from column 5
@@ -113,7 +113,7 @@ TEST_F(Configuration, APathThatIsNoDirectoryEndsTheProgram) {
         {"a\n\x1a\nqa\r\n", "    "},  // the file ends before its third line
     };
     for (const Case& c : cases) {
-        TempDirectory::write("ZEM.CFG", c.file);
+        writeFile("ZEM.CFG", c.file);
         clearScreen();
         terminal.pushKey('x');
         EXPECT_THROW(readConfiguration(), ProgramEnded) << c.file;

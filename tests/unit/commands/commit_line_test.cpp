@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/dialogs.h"
+#include "commands/answer_dialogs.h"
+#include "commands/confirm_dialogs.h"
+#include "commands/output_answer_dialog.h"
 #include "dialog_fixture.h"
 
 using namespace dialogs_test;
@@ -41,7 +43,7 @@ TEST_P(CommitPlacement, PutsTheLineAndTheCursorWhereTheModeSays) {
     useScript({A, B, C}, p.capacity, p.cursor);
     editorState.insertMode = p.insertMode;
     if (p.outOfRoom) {
-        typist.pushKey('x');
+        terminal.pushKey('x');
     }
     bool stored = commitDialogLine(p.cursor, NEW.code, NEW.text);
 
@@ -49,9 +51,9 @@ TEST_P(CommitPlacement, PutsTheLineAndTheCursorWhereTheModeSays) {
     EXPECT_EQ(editorState.cursorLine, p.cursorAfter);
     EXPECT_EQ(editorState.insertMode, p.insertAfter);
     EXPECT_EQ(stored, (script() != std::vector<Line>{A, B, C}));
-    EXPECT_FALSE(typist.keysLeft());
+    EXPECT_FALSE(terminal.keysLeft());
     if (p.outOfRoom) {
-        Shown shown{typist.atLastWait};
+        ScreenPicture shown = terminal.atLastWait();
         EXPECT_EQ(shown.textAt(24, 0, OUT_OF_ROOM), OUT_OF_ROOM);
         EXPECT_TRUE(shown.allAttr(24, 0, 44, 116));
         EXPECT_EQ(rowText(24, 0, 44), "F1=Help   <ESC> to exit" + std::string(22, ' '));
@@ -80,14 +82,14 @@ TEST_P(BlankLinePlacement, InsertsWhateverTheModeAndKeepsTheCursorOnItsLine) {
     useScript({A, B, C}, p.capacity, p.cursor);
     editorState.insertMode = p.insertMode;
     if (p.outOfRoom) {
-        typist.pushKey('x');
+        terminal.pushKey('x');
     }
     commitBlankLine(p.cursor);
 
     EXPECT_EQ(script(), p.after);
     EXPECT_EQ(editorState.cursorLine, p.cursorAfter);
     EXPECT_EQ(editorState.insertMode, p.insertAfter);
-    EXPECT_FALSE(typist.keysLeft());
+    EXPECT_FALSE(terminal.keysLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/dialogs.h"
+#include "commands/confirm_dialogs.h"
 #include "dialog_fixture.h"
 
 using namespace dialogs_test;
@@ -45,25 +45,25 @@ class ConfirmDialogs : public CommandDialogTest,
 
 TEST_P(ConfirmDialogs, DrawTheRedBoxWithTheTitleInTheTopBorder) {
     const ConfirmCase& c = GetParam();
-    Shown shown = shownAfter(c.dialog, {});
+    ScreenPicture shown = shownAfter(c.dialog, {});
     int right = c.left + c.width - 1;
-    EXPECT_EQ(shown.text(10, c.left, right), topBorder(c.width, c.lead, c.title));
-    EXPECT_EQ(shown.text(11, c.left, right), V + std::string(c.question) + V);
-    EXPECT_EQ(shown.text(12, c.left, right), bottomBorder(c.width));
+    EXPECT_EQ(shown.rowText(10, c.left, right), topBorder(c.width, c.lead, c.title));
+    EXPECT_EQ(shown.rowText(11, c.left, right), V + std::string(c.question) + V);
+    EXPECT_EQ(shown.rowText(12, c.left, right), bottomBorder(c.width));
     for (int row = 10; row <= 12; ++row) {
         EXPECT_TRUE(shown.allAttr(row, c.left, right, 79)) << "row " << row;
     }
     // Nothing drawn beside the box.
-    EXPECT_EQ(shown.text(11, 0, c.left - 1), std::string(c.left, 'l'));
+    EXPECT_EQ(shown.rowText(11, 0, c.left - 1), std::string(c.left, 'l'));
 }
 
 TEST_P(ConfirmDialogs, WriteTheOneBlankLineOnYesAndRestoreTheScreen) {
     const ConfirmCase& c = GetParam();
-    ScreenCells before = screenNow();
+    ScreenPicture before = screenNow();
     run(c.dialog, keys({"y"}));
     EXPECT_EQ(script(), (std::vector<Line>{{c.code, " "}}));
     EXPECT_EQ(editorState.cursorLine, 1);
-    EXPECT_TRUE(screenNow() == before);
+    EXPECT_EQ(screenNow(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ConfirmDialogs, ::testing::ValuesIn(CONFIRM_DIALOGS), ByName());
@@ -77,11 +77,11 @@ TEST_F(CommandDialogTest, OnlyEnterYAndLowerYSaveAtAQuestion) {
                               {ESC, false},  {F1, false}, {DOWN, false}, {' ', false}};
     for (const Answer& answer : answers) {
         useScript({{CMD_ENDIF, " "}});
-        ScreenCells before = screenNow();
+        ScreenPicture before = screenNow();
         run(quitDialog, {answer.key});
         Line expected = answer.saves ? Line{CMD_QUIT, " "} : Line{CMD_ENDIF, " "};
         EXPECT_EQ(script(), std::vector<Line>{expected}) << "key " << answer.key;
-        EXPECT_TRUE(screenNow() == before);
+        EXPECT_EQ(screenNow(), before);
     }
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // The ground of the dialog tests: a script in the store, the editor's cursor
-// and insert mode, the window slots the dialogs save, a page drawn under the
-// dialog so that a restore shows, and a terminal that keeps the screen as it
+// and insert mode, the window slots the dialogs save, and a page drawn under
+// the dialog so that a restore shows; the terminal keeps the screen as it
 // stood when the dialog last waited for a key.
-#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
@@ -60,46 +59,19 @@ inline KeyList keys(std::initializer_list<Keys> pieces) {
     return list;
 }
 
-// Keeps the screen of the last key wait, so a test can look at a dialog
-// while it was open.
-class SnapshotTerminal : public ScriptedTerminal {
-  public:
-    void present(const std::uint8_t* cells, const CursorState& cursor) override {
-        ScriptedTerminal::present(cells, cursor);
-        std::copy(cells, cells + SCREEN_BYTES, shown.begin());
-    }
-    std::uint16_t waitKey() override {
-        atLastWait = shown;
-        return ScriptedTerminal::waitKey();
-    }
-    ScreenCells shown{};
-    ScreenCells atLastWait{};
+// A case of a table of typing into a dialog: the script before (the cursor
+// on line 0), insert mode, every key the dialog is to use, the script after.
+struct TypingCase {
+    const char* name;
+    std::vector<Line> before;
+    int insertMode;
+    KeyList keys;
+    std::vector<Line> after;
 };
 
-// A screen as the dialog showed it.
-struct Shown {
-    ScreenCells cells;
-    std::string text(int row, int from, int to) const {
-        std::string result;
-        for (int col = from; col <= to; ++col) {
-            result += static_cast<char>(cells[(row * SCREEN_COLS + col) * 2]);
-        }
-        return result;
-    }
-    // The characters from col on, as long as expected is.
-    std::string textAt(int row, int col, const std::string& expected) const {
-        return text(row, col, col + static_cast<int>(expected.size()) - 1);
-    }
-    int attr(int row, int col) const { return cells[(row * SCREEN_COLS + col) * 2 + 1]; }
-    bool allAttr(int row, int from, int to, int value) const {
-        for (int col = from; col <= to; ++col) {
-            if (attr(row, col) != value) {
-                return false;
-            }
-        }
-        return true;
-    }
-};
+inline void PrintTo(const TypingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Names the instances of a table of cases by the cases' name field.
 struct ByName {
@@ -131,17 +103,10 @@ class CommandDialogTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        setActiveTerminal(&typist);
         defineWindow(0, 0, 24, 79, SLOT_FULL_SCREEN, 0);
         defineWindow(0, 0, 23, 79, SLOT_UPPER_SCREEN, 0);
-        editorState = EditorState{};
         useScript({});
         paintEditorScreen();
-    }
-    void TearDown() override {
-        lineStore.release();
-        editorState = EditorState{};
-        ScreenTest::TearDown();
     }
 
     // The script in the store, of the given capacity, the cursor on a line.
@@ -172,26 +137,22 @@ class CommandDialogTest : public ScreenTest {
         putText("Last variable# used was: 0", 24, 50, 31);
     }
 
-    static ScreenCells screenNow() { return screenBuffer; }
-
     // Runs the dialog at the cursor line; it must use every key and no more.
     void run(DialogAction dialog, const dialogs_test::KeyList& keys) {
         for (std::uint16_t key : keys) {
-            typist.pushKey(key);
+            terminal.pushKey(key);
         }
         dialog(editorState.cursorLine);
-        EXPECT_FALSE(typist.keysLeft()) << "the dialog ended before its keys were used";
+        EXPECT_FALSE(terminal.keysLeft()) << "the dialog ended before its keys were used";
     }
 
     // Runs the dialog until the keys run out: the screen of that last wait.
-    dialogs_test::Shown shownAfter(DialogAction dialog, const dialogs_test::KeyList& keys) {
+    ScreenPicture shownAfter(DialogAction dialog, const dialogs_test::KeyList& keys) {
         for (std::uint16_t key : keys) {
-            typist.pushKey(key);
+            terminal.pushKey(key);
         }
         EXPECT_THROW(dialog(editorState.cursorLine), KeysExhausted)
             << "the dialog ended before it waited again";
-        return {typist.atLastWait};
+        return terminal.atLastWait();
     }
-
-    dialogs_test::SnapshotTerminal typist;
 };

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/dialogs.h"
+#include "commands/answer_dialogs.h"
+#include "commands/condition_dialogs.h"
+#include "commands/output_answer_dialog.h"
 #include "dialog_fixture.h"
 
 using namespace dialogs_test;

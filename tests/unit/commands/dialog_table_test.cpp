@@ -43,12 +43,12 @@ TEST_F(CommandDialogTest, EveryMenuActionOpensItsDialogAndRestoresTheScreen) {
     for (const Item& item : ITEMS) {
         DialogAction dialog = actions.*item.action;
         ASSERT_NE(dialog, nullptr) << item.title;
-        Shown shown = shownAfter(dialog, {});
-        EXPECT_NE(shown.text(item.row, 0, 79).find(item.title), std::string::npos) << item.title;
+        ScreenPicture shown = shownAfter(dialog, {});
+        EXPECT_NE(shown.rowText(item.row, 0, 79).find(item.title), std::string::npos) << item.title;
 
-        ScreenCells before = screenNow();
+        ScreenPicture before = screenNow();
         run(dialog, item.leave);
-        EXPECT_TRUE(screenNow() == before) << item.title;
+        EXPECT_EQ(screenNow(), before) << item.title;
         EXPECT_TRUE(script().empty()) << item.title;
     }
 }

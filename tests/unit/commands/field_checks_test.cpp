@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/dialogs.h"
+#include "commands/answer_dialogs.h"
+#include "commands/condition_dialogs.h"
+#include "commands/output_answer_dialog.h"
 #include "dialog_fixture.h"
 
 using namespace dialogs_test;
@@ -33,7 +35,7 @@ TEST_P(FieldChecks, RefuseOutOfRangeWithTheirMessage) {
     for (Keys piece : {Keys(c.typing), Keys(ENTER)}) {
         typed.insert(typed.end(), piece.codes.begin(), piece.codes.end());
     }
-    Shown shown = shownAfter(c.dialog, typed);
+    ScreenPicture shown = shownAfter(c.dialog, typed);
     std::string message = c.message;
     if (c.accepted) {
         EXPECT_NE(shown.textAt(c.row, c.col, message), message);
@@ -103,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldChecks, ::testing::ValuesIn(CHECKS), ByName
 
 // The next prompt, drawn on the message's row, erases it.
 TEST_F(CommandDialogTest, MessageGoesWhenItsRowIsDrawnAgain) {
-    Shown shown = shownAfter(askDialog, keys({"256", ENTER, BS, ENTER}));
-    EXPECT_EQ(shown.text(13, 15, 62),
+    ScreenPicture shown = shownAfter(askDialog, keys({"256", ENTER, BS, ENTER}));
+    EXPECT_EQ(shown.rowText(13, 15, 62),
               V + std::string(" Enter variable # assignment for this answer: ") + V);
     EXPECT_TRUE(shown.allAttr(13, 15, 62, 31));
 }
@@ -112,16 +114,16 @@ TEST_F(CommandDialogTest, MessageGoesWhenItsRowIsDrawnAgain) {
 // The numbers message is one character shorter than the letters message;
 // the border is drawn again between them.
 TEST_F(CommandDialogTest, FlagNumbersMessageLeavesNothingOfTheLettersMessage) {
-    Shown shown = shownAfter(setFlagDialog, keys({"E1", ENTER, BS, BS, "A9", ENTER}));
+    ScreenPicture shown = shownAfter(setFlagDialog, keys({"E1", ENTER, BS, BS, "A9", ENTER}));
     EXPECT_EQ(shown.textAt(12, 23, NUMBERS), NUMBERS);
-    EXPECT_EQ(shown.text(12, 51, 51), std::string(1, H));
+    EXPECT_EQ(shown.rowText(12, 51, 51), std::string(1, H));
     EXPECT_EQ(shown.attr(12, 51), 31);
 }
 
 // A refused flag comes back in capitals for the next edit.
 TEST_F(CommandDialogTest, FlagTypingIsTurnedIntoCapitalsInTheField) {
-    Shown shown = shownAfter(setFlagDialog, keys({"e1", ENTER}));
-    EXPECT_EQ(shown.text(11, 54, 55), "E1");
+    ScreenPicture shown = shownAfter(setFlagDialog, keys({"e1", ENTER}));
+    EXPECT_EQ(shown.rowText(11, 54, 55), "E1");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/dialogs.h"
+#include "commands/answer_dialogs.h"
+#include "commands/condition_dialogs.h"
+#include "commands/output_answer_dialog.h"
 #include "dialog_fixture.h"
 
 using namespace dialogs_test;
@@ -42,10 +44,10 @@ const std::string BOTTOM_RIGHT = "\xD9";
 class InputBoxes : public CommandDialogTest, public ::testing::WithParamInterface<BoxCase> {};
 
 TEST_P(InputBoxes, StandWhereTheyShould) {
-    Shown shown = shownAfter(GetParam().dialog, GetParam().keys);
+    ScreenPicture shown = shownAfter(GetParam().dialog, GetParam().keys);
     for (const Cells& cells : GetParam().expected) {
         int last = cells.col + static_cast<int>(cells.text.size()) - 1;
-        EXPECT_EQ(shown.text(cells.row, cells.col, last), cells.text) << "row " << cells.row;
+        EXPECT_EQ(shown.rowText(cells.row, cells.col, last), cells.text) << "row " << cells.row;
         EXPECT_TRUE(shown.allAttr(cells.row, cells.col, last, cells.attr)) << "row " << cells.row;
     }
 }
@@ -149,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Overwrite mode on an If line: both fields start from its values.
 TEST_F(CommandDialogTest, IfFieldsStartFromTheLineInOverwriteMode) {
     useScript({{CMD_IF, "2 = \"New York\""}});
-    Shown variable = shownAfter(ifDialog, {});
-    EXPECT_EQ(variable.text(11, 43, 44), "2 ");
+    ScreenPicture variable = shownAfter(ifDialog, {});
+    EXPECT_EQ(variable.rowText(11, 43, 44), "2 ");
     useScript({{CMD_IF, "2 = \"New York\""}});
-    Shown value = shownAfter(ifDialog, keys({ENTER}));
-    EXPECT_EQ(value.text(13, 17, 25), "New York ");
+    ScreenPicture value = shownAfter(ifDialog, keys({ENTER}));
+    EXPECT_EQ(value.rowText(13, 17, 25), "New York ");
 }
 
 }  // namespace

@@ -2,35 +2,23 @@
 #include <string>
 #include <vector>
 
-#include "commands/dialogs.h"
+#include "commands/text_dialogs.h"
 #include "dialog_fixture.h"
 
 using namespace dialogs_test;
 
 namespace {
 
-struct TypedText {
-    const char* name;
-    std::vector<Line> before;
-    int insertMode;
-    KeyList keys;
-    std::vector<Line> after;
-};
-
-void PrintTo(const TypedText& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class DisplayLines : public CommandDialogTest, public ::testing::WithParamInterface<TypedText> {};
+class DisplayLines : public CommandDialogTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(DisplayLines, WriteTheTypingBetweenQuotes) {
-    const TypedText& c = GetParam();
+    const TypingCase& c = GetParam();
     useScript(c.before);
     editorState.insertMode = c.insertMode;
-    ScreenCells before = screenNow();
+    ScreenPicture before = screenNow();
     run(displayDialog, c.keys);
     EXPECT_EQ(script(), c.after);
-    EXPECT_TRUE(screenNow() == before);
+    EXPECT_EQ(screenNow(), before);
 }
 
 const Line HELLO{CMD_DISPLAY, "\"Hello|World\""};
@@ -38,40 +26,40 @@ const Line HELLO{CMD_DISPLAY, "\"Hello|World\""};
 INSTANTIATE_TEST_SUITE_P(
     Table, DisplayLines,
     ::testing::Values(
-        TypedText{"typed", {}, 0, keys({"Hello|World", ENTER, "y"}), {HELLO}},
-        TypedText{"enter_saves", {}, 0, keys({"Hello|World", ENTER, ENTER}), {HELLO}},
-        TypedText{"blanks_and_quotes_kept",
-                  {},
-                  0,
-                  keys({"  say \"hi\" ", ENTER, "y"}),
-                  {{CMD_DISPLAY, "\"  say \"hi\" \""}}},
-        TypedText{"answered_no", {}, 0, keys({"Hello", ENTER, "n"}), {}},
+        TypingCase{"typed", {}, 0, keys({"Hello|World", ENTER, "y"}), {HELLO}},
+        TypingCase{"enter_saves", {}, 0, keys({"Hello|World", ENTER, ENTER}), {HELLO}},
+        TypingCase{"blanks_and_quotes_kept",
+                   {},
+                   0,
+                   keys({"  say \"hi\" ", ENTER, "y"}),
+                   {{CMD_DISPLAY, "\"  say \"hi\" \""}}},
+        TypingCase{"answered_no", {}, 0, keys({"Hello", ENTER, "n"}), {}},
         // An empty field closes at once, without the question.
-        TypedText{"empty", {}, 0, keys({ENTER}), {}},
-        TypedText{"esc", {}, 0, keys({"Hello", ESC}), {}},
+        TypingCase{"empty", {}, 0, keys({ENTER}), {}},
+        TypingCase{"esc", {}, 0, keys({"Hello", ESC}), {}},
         // Overwrite mode on a Display line starts from its text without the quotes.
-        TypedText{
+        TypingCase{
             "preloaded", {HELLO}, 0, keys({"!", ENTER, "y"}), {{CMD_DISPLAY, "\"Hello|World!\""}}},
-        TypedText{"preloaded_unquoted",
-                  {{CMD_DISPLAY, "Hello"}},
-                  0,
-                  keys({ENTER, "y"}),
-                  {{CMD_DISPLAY, "\"ell\""}}},
-        TypedText{
+        TypingCase{"preloaded_unquoted",
+                   {{CMD_DISPLAY, "Hello"}},
+                   0,
+                   keys({ENTER, "y"}),
+                   {{CMD_DISPLAY, "\"ell\""}}},
+        TypingCase{
             "preloaded_one_blank", {{CMD_DISPLAY, " "}}, 0, keys({ENTER}), {{CMD_DISPLAY, " "}}},
         // Insert mode leaves the line alone: the field starts empty.
-        TypedText{"insert_mode", {HELLO}, 1, keys({ENTER}), {HELLO}},
-        TypedText{"insert_mode_inserts",
-                  {HELLO},
-                  1,
-                  keys({"x", ENTER, "y"}),
-                  {{CMD_DISPLAY, "\"x\""}, HELLO}},
+        TypingCase{"insert_mode", {HELLO}, 1, keys({ENTER}), {HELLO}},
+        TypingCase{"insert_mode_inserts",
+                   {HELLO},
+                   1,
+                   keys({"x", ENTER, "y"}),
+                   {{CMD_DISPLAY, "\"x\""}, HELLO}},
         // Another command's line is replaced, changing its command.
-        TypedText{"other_command",
-                  {{CMD_LOGENTRY, "\"log\""}},
-                  0,
-                  keys({"x", ENTER, "y"}),
-                  {{CMD_DISPLAY, "\"x\""}}}),
+        TypingCase{"other_command",
+                   {{CMD_LOGENTRY, "\"log\""}},
+                   0,
+                   keys({"x", ENTER, "y"}),
+                   {{CMD_DISPLAY, "\"x\""}}}),
     ByName());
 
 TEST_F(CommandDialogTest, DisplayTextStopsAt232CharactersSoTheQuotesFit) {
@@ -99,21 +87,21 @@ TEST_F(CommandDialogTest, TextPanelsSpanTheScreenWithTheirOwnPromptAndQuestion) 
     };
     for (const Panel& panel : panels) {
         useScript({});
-        Shown open = shownAfter(panel.dialog, {});
-        EXPECT_EQ(open.text(14, 0, 79), panel.titleRow);
-        EXPECT_EQ(open.text(15, 0, 79), panel.prompt);
-        EXPECT_EQ(open.text(18, 0, 79), std::string(80, ' '));
-        EXPECT_EQ(open.text(19, 0, 79), std::string(80, H));
+        ScreenPicture open = shownAfter(panel.dialog, {});
+        EXPECT_EQ(open.rowText(14, 0, 79), panel.titleRow);
+        EXPECT_EQ(open.rowText(15, 0, 79), panel.prompt);
+        EXPECT_EQ(open.rowText(18, 0, 79), std::string(80, ' '));
+        EXPECT_EQ(open.rowText(19, 0, 79), std::string(80, H));
         EXPECT_TRUE(open.allAttr(17, 0, 79, 116));
         for (int row : {14, 15, 16, 18, 19}) {
             EXPECT_TRUE(open.allAttr(row, 0, 79, 31)) << "row " << row;
         }
 
         useScript({});
-        Shown asking = shownAfter(panel.dialog, keys({"Hi", ENTER}));
+        ScreenPicture asking = shownAfter(panel.dialog, keys({"Hi", ENTER}));
         EXPECT_EQ(asking.textAt(19, 25, panel.question), panel.question);
         EXPECT_TRUE(asking.allAttr(19, 25, 24 + std::string(panel.question).size(), 79));
-        EXPECT_EQ(asking.text(19, 0, 24), std::string(25, H));
+        EXPECT_EQ(asking.rowText(19, 0, 24), std::string(25, H));
 
         useScript({});
         run(panel.dialog, keys({"Hi", ENTER, "y"}));
@@ -123,12 +111,12 @@ TEST_F(CommandDialogTest, TextPanelsSpanTheScreenWithTheirOwnPromptAndQuestion) 
 
 TEST_F(CommandDialogTest, LogEntryPreloadsItsOwnLineOnly) {
     useScript({{CMD_LOGENTRY, "\"Called in\""}});
-    Shown shown = shownAfter(logEntryDialog, {});
-    EXPECT_EQ(shown.text(17, 0, 12), "Called in    ");
+    ScreenPicture shown = shownAfter(logEntryDialog, {});
+    EXPECT_EQ(shown.rowText(17, 0, 12), "Called in    ");
 
     useScript({HELLO});
     shown = shownAfter(logEntryDialog, {});
-    EXPECT_EQ(shown.text(17, 0, 12), std::string(13, ' '));
+    EXPECT_EQ(shown.rowText(17, 0, 12), std::string(13, ' '));
 }
 
 }  // namespace

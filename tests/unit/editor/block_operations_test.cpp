@@ -43,22 +43,21 @@ class BlockOperations : public EditorTest {
     void expectRefusedWithBox(int scan, const Box& box) {
         std::vector<std::string> script = scriptLines();
         EditorState before = editorState;
-        ScreenCells screen = screenNow();
-        keys.frames.clear();
-        keys.pushKey(extendedKey(SCAN_F1));
+        ScreenPicture screen = screenNow();
+        terminal.frames.clear();
+        terminal.pushKey(extendedKey(SCAN_F1));
         pressKey(scan);
-        ASSERT_EQ(keys.frames.size(), 1u);
-        const ScreenCells& shown = keys.frames[0];
+        ASSERT_EQ(terminal.frames.size(), 1u);
+        const ScreenPicture& shown = terminal.frames[0];
         int last = 25 + box.width - 1;
-        EXPECT_EQ(artOf(shown, 12, 25, last), "┌" + horizontal(box.width - 2) + "┐");
-        EXPECT_EQ(artOf(shown, 13, 25, last), box.row13);
-        EXPECT_EQ(artOf(shown, 14, 25, last), box.row14);
-        EXPECT_EQ(artOf(shown, 15, 25, last), "└" + horizontal(box.width - 2) + "┘");
+        EXPECT_EQ(shown.rowArt(12, 25, last), "┌" + horizontal(box.width - 2) + "┐");
+        EXPECT_EQ(shown.rowArt(13, 25, last), box.row13);
+        EXPECT_EQ(shown.rowArt(14, 25, last), box.row14);
+        EXPECT_EQ(shown.rowArt(15, 25, last), "└" + horizontal(box.width - 2) + "┘");
         for (int row = 12; row <= 15; ++row) {
-            EXPECT_TRUE(allAttrOf(shown, row, 25, last, 79)) << "row " << row;
+            EXPECT_TRUE(shown.allAttr(row, 25, last, 79)) << "row " << row;
         }
-        EXPECT_EQ(shown[(13 * SCREEN_COLS + last + 1) * 2],
-                  screen[(13 * SCREEN_COLS + last + 1) * 2]);
+        EXPECT_EQ(shown.charAt(13, last + 1), screen.charAt(13, last + 1));
         EXPECT_EQ(screenNow(), screen);
         EXPECT_EQ(scriptLines(), script);
         EXPECT_EQ(editorState.cursorLine, before.cursorLine);
@@ -83,11 +82,11 @@ TEST_F(BlockOperations, CopyPutsTheMarkedCopyBeforeTheCurrentLine) {
     }
     EXPECT_EQ(scriptLines(), expected);
     expectBlock(2, 4, 5);
-    EXPECT_TRUE(allAttr(4, 0, 79, ATTR_BLOCK_LINE));
-    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_BLOCK_LINE));
+    EXPECT_TRUE(allAttr(4, 0, 79, ATTR_BLACK_ON_GREY));
+    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_BLACK_ON_GREY));
     EXPECT_EQ(rowText(7), padded(numbered(2)));
-    EXPECT_TRUE(allAttr(7, 0, 79, ATTR_CURRENT_LINE));
-    EXPECT_TRUE(allAttr(15, 0, 13, ATTR_TEXT_LINE));  // the source, no longer marked
+    EXPECT_TRUE(allAttr(7, 0, 79, ATTR_WHITE_ON_GREEN));
+    EXPECT_TRUE(allAttr(15, 0, 13, ATTR_LIGHT_CYAN_ON_BLACK));  // the source, no longer marked
 }
 
 TEST_F(BlockOperations, MoveTakesTheBlockToTheCurrentLine) {
@@ -129,7 +128,7 @@ TEST_F(BlockOperations, MoveTakesTheBlockToTheCurrentLine) {
         EXPECT_TRUE(isBlankRecord(15));
         EXPECT_TRUE(isBlankRecord(16));
         expectBlock(c.newStart, c.newEnd, c.newCursor);
-        EXPECT_TRUE(allAttr(c.newCursor + 2, 0, 79, ATTR_CURRENT_LINE));
+        EXPECT_TRUE(allAttr(c.newCursor + 2, 0, 79, ATTR_WHITE_ON_GREEN));
     }
 }
 
@@ -159,8 +158,8 @@ TEST_F(BlockOperations, CopyLongerThanThePageMovesThePageToTheCursor) {
     expectBlock(35, 64, 65);
     EXPECT_EQ(editorState.topLine, 44);
     EXPECT_EQ(rowText(23), padded(numbered(35)));
-    EXPECT_TRUE(allAttr(23, 0, 79, ATTR_CURRENT_LINE));
-    EXPECT_TRUE(allAttr(22, 0, 79, ATTR_BLOCK_LINE));
+    EXPECT_TRUE(allAttr(23, 0, 79, ATTR_WHITE_ON_GREEN));
+    EXPECT_TRUE(allAttr(22, 0, 79, ATTR_BLACK_ON_GREY));
 }
 
 TEST_F(BlockOperations, ATargetInsideTheBlockIsRefusedWithItsBox) {
@@ -188,7 +187,7 @@ TEST_F(BlockOperations, ABlockThatDoesNotFitIsRefusedForCopyAndMove) {
 TEST_F(BlockOperations, BlockKeysWithoutBothMarksDoNothing) {
     prepare(10, 2, 4, 6);
     editorState.blockEndSet = 0;
-    ScreenCells screen = screenNow();
+    ScreenPicture screen = screenNow();
     for (int scan : {SCAN_F5, SCAN_F6, SCAN_ALT_C, SCAN_ALT_M}) {
         pressKey(scan);
     }

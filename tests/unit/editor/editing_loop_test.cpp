@@ -69,18 +69,11 @@ class EditingLoop : public MenuTest {
             setLine(lineStore.lines[i], CMD_DISPLAY, "line " + std::to_string(i));
         }
         lineStore.count = 5;
-        editorState = EditorState{};
         editorState.cursorLine = CURSOR_LINE;
         dialogCalls.clear();
         dialogLines.clear();
         installDialogActions(recordingActions());
         putRepeated('#', 22 * 80, 2, 0, 5);
-    }
-    void TearDown() override {
-        installDialogActions(DialogActions{});
-        lineStore.release();
-        editorState = EditorState{};
-        MenuTest::TearDown();
     }
 };
 
@@ -134,7 +127,6 @@ TEST_F(EditingLoop, EveryItemRunsItsDialogAtTheCurrentLine) {
         runEditingLoop();
         EXPECT_EQ(dialogCalls, c.dialogs);
         EXPECT_EQ(dialogLines, std::vector<int>(c.dialogs.size(), CURSOR_LINE));
-        EXPECT_EQ(pulldownMode, 0);
         EXPECT_FALSE(terminal.keysLeft());
     }
 }
@@ -178,7 +170,6 @@ TEST_F(EditingLoop, NavigatesBetweenBarPulldownsAndTheNestedMenu) {
         terminal.pushKey(KEYCODE_ESC);
         runEditingLoop();
         EXPECT_EQ(dialogCalls, c.dialogs);
-        EXPECT_EQ(pulldownMode, 0);
         EXPECT_FALSE(terminal.keysLeft());
     }
     EXPECT_TRUE(handledScans.empty());
@@ -187,7 +178,7 @@ TEST_F(EditingLoop, NavigatesBetweenBarPulldownsAndTheNestedMenu) {
 TEST_F(EditingLoop, EscOnTheBarLeavesThePageAsItWas) {
     putText("title", 0, 0, 31);
     putText("status", 24, 0, 31);
-    ScreenCells before = screenBuffer;
+    ScreenPicture before = screenNow();
     terminal.pushKey(KEYCODE_ESC);
     runEditingLoop();
     EXPECT_TRUE(dialogCalls.empty());
@@ -196,9 +187,8 @@ TEST_F(EditingLoop, EscOnTheBarLeavesThePageAsItWas) {
             continue;  // the bar
         }
         for (int col = 0; col < 80; ++col) {
-            int at = (row * 80 + col) * 2;
-            ASSERT_EQ(cellChar(row, col), before[at]) << row << "," << col;
-            ASSERT_EQ(cellAttr(row, col), before[at + 1]) << row << "," << col;
+            ASSERT_EQ(cellChar(row, col), before.charAt(row, col)) << row << "," << col;
+            ASSERT_EQ(cellAttr(row, col), before.attr(row, col)) << row << "," << col;
         }
     }
 }
@@ -233,7 +223,6 @@ TEST_F(EditingLoop, DialogsNotInstalledStillCloseThePulldown) {
     installDialogActions(DialogActions{});
     pushKeys({letter('u'), letter('t'), letter('i'), letter('f'), letter('u'), KEYCODE_ESC});
     runEditingLoop();
-    EXPECT_EQ(pulldownMode, 0);
     for (int slot = 1; slot <= 6; ++slot) {
         EXPECT_EQ(windowSlots[slot].saved, 0) << slot;
     }
@@ -243,7 +232,6 @@ TEST_F(EditingLoop, DialogsNotInstalledStillCloseThePulldown) {
 TEST_F(EditingLoop, NeighbouringPulldownOpensWithItsTitleHighlighted) {
     pushKeys({KEY_LEFT, KEYCODE_ENTER, KEY_RIGHT});  // Other, then Right
     EXPECT_THROW(runEditingLoop(), KeysExhausted);
-    EXPECT_EQ(pulldownMode, 1);
     EXPECT_EQ(windowSlots[5].saved, 0);
     EXPECT_EQ(windowSlots[1].saved, 1);
     EXPECT_TRUE(allAttr(1, 2, 15, 116));
@@ -262,14 +250,13 @@ TEST_F(EditingLoop, EscInTheNestedMenuRestoresItsAreaAndRunsUseAnswerAgain) {
     EXPECT_EQ(rowText(5, 43, 57), "If var# = value");
     EXPECT_TRUE(allAttr(5, 43, 57, 116));
 
-    windowSlots = slotsBefore;
+    windowSlots = {};  // no slot defined, as at the start
     defineProgramMenus();
     putRepeated('#', 22 * 80, 2, 0, 5);
     pushKeys({letter('u'), letter('t'), KEY_LEFT, KEY_RIGHT, KEYCODE_ESC});
     EXPECT_THROW(runEditingLoop(), KeysExhausted);  // waiting in Use answer
     EXPECT_EQ(windowSlots[6].saved, 0);
     EXPECT_EQ(windowSlots[3].saved, 1);
-    EXPECT_EQ(pulldownMode, 1);
     EXPECT_EQ(rowText(3, 33, 46), "Test condition");
     EXPECT_TRUE(allAttr(3, 33, 46, 116));
     EXPECT_EQ(rowText(7, 42, 59), std::string(18, '#'));  // under the nested menu only

@@ -17,11 +17,11 @@ using EditorView = EditorTest;
 TEST_F(EditorView, EmptyScriptShowsTheEndLineAsAGreenBarAndIgnoresUpDownDel) {
     pressKey(SCAN_END);
     EXPECT_EQ(rowText(2), padded(""));
-    EXPECT_TRUE(allAttr(2, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(2, 0, 79, ATTR_WHITE_ON_GREEN));
     for (int row = 3; row <= 23; ++row) {
         EXPECT_TRUE(allAttr(row, 0, 79, ATTR_NORMAL)) << "row " << row;
     }
-    ScreenCells before = screenNow();
+    ScreenPicture before = screenNow();
     for (int scan : {SCAN_UP, SCAN_DOWN, SCAN_DEL}) {
         pressKey(scan);
         EXPECT_EQ(screenNow(), before) << "scan " << scan;
@@ -48,7 +48,7 @@ TEST_F(EditorView, EndPutsTheCursorOnTheEndLine) {
         EXPECT_EQ(editorState.horizontalOffset, c.expectedOffset);
         int cursorRow = c.count - c.expectedTop + 2;
         EXPECT_EQ(rowText(cursorRow), padded(""));
-        EXPECT_TRUE(allAttr(cursorRow, 0, 79, ATTR_CURRENT_LINE));
+        EXPECT_TRUE(allAttr(cursorRow, 0, 79, ATTR_WHITE_ON_GREEN));
     }
     // 21 lines end with the end line on the last row; 22 scroll it to stay there.
     makeScript(22);
@@ -56,7 +56,7 @@ TEST_F(EditorView, EndPutsTheCursorOnTheEndLine) {
     pressKey(SCAN_END);
     EXPECT_EQ(rowText(2), padded(numbered(1)));
     EXPECT_EQ(rowText(22), padded(numbered(21)));
-    EXPECT_TRUE(allAttr(23, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(23, 0, 79, ATTR_WHITE_ON_GREEN));
 }
 
 TEST_F(EditorView, EndOnAFullStoreShowsTheEndLineEmpty) {
@@ -65,7 +65,7 @@ TEST_F(EditorView, EndOnAFullStoreShowsTheEndLineEmpty) {
     EXPECT_EQ(editorState.topLine, 9);
     EXPECT_EQ(editorState.cursorLine, 30);
     EXPECT_EQ(rowText(23), padded(""));
-    EXPECT_TRUE(allAttr(23, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(23, 0, 79, ATTR_WHITE_ON_GREEN));
     EXPECT_EQ(rowText(22), padded(numbered(29)));
 }
 
@@ -97,7 +97,7 @@ TEST_F(EditorView, PageKeysAndHomeSetThePageAndTheCursor) {
         EXPECT_EQ(editorState.topLine, c.expectedTop);
         EXPECT_EQ(editorState.cursorLine, c.expectedTop);
         EXPECT_EQ(editorState.horizontalOffset, c.scan == SCAN_HOME ? 0 : 8);
-        EXPECT_TRUE(allAttr(2, 0, 79, ATTR_CURRENT_LINE));
+        EXPECT_TRUE(allAttr(2, 0, 79, ATTR_WHITE_ON_GREEN));
     }
 }
 
@@ -111,11 +111,11 @@ TEST_F(EditorView, PageShowsTextInCyanAndLeavesBlankLinesAndTheRestOfTheRowAlone
     fillTextArea();
     drawPage();
     EXPECT_EQ(rowText(2), "Display line 0" + std::string(66, '#'));
-    EXPECT_TRUE(allAttr(2, 0, 13, ATTR_TEXT_LINE));
+    EXPECT_TRUE(allAttr(2, 0, 13, ATTR_LIGHT_CYAN_ON_BLACK));
     EXPECT_TRUE(allAttr(2, 14, 79, 5));
     EXPECT_EQ(rowText(3), std::string(80, '#'));
     EXPECT_EQ(rowText(4), "If  " + std::string(76, '#'));
-    EXPECT_TRUE(allAttr(4, 0, 3, ATTR_TEXT_LINE));
+    EXPECT_TRUE(allAttr(4, 0, 3, ATTR_LIGHT_CYAN_ON_BLACK));
     EXPECT_EQ(rowText(5), "Quit  " + std::string(74, '#'));
     EXPECT_EQ(rowText(6), "Ask 5" + std::string(75, '#'));
     EXPECT_EQ(rowText(7), std::string(80, '#'));
@@ -127,9 +127,9 @@ TEST_F(EditorView, CurrentLineIsAWholeGreenRowOf79CharactersAtMost) {
     setLine(lineStore.lines[0], CMD_LOGENTRY, std::string(234, 'x'));
     showPage(0, 0);
     EXPECT_EQ(rowText(2), "LogEntry " + std::string(70, 'x') + " ");
-    EXPECT_TRUE(allAttr(2, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(2, 0, 79, ATTR_WHITE_ON_GREEN));
     EXPECT_EQ(rowText(3), padded(numbered(1)));
-    EXPECT_TRUE(allAttr(3, 0, 13, ATTR_TEXT_LINE));
+    EXPECT_TRUE(allAttr(3, 0, 13, ATTR_LIGHT_CYAN_ON_BLACK));
     EXPECT_TRUE(allAttr(3, 14, 79, ATTR_NORMAL));
 }
 
@@ -146,7 +146,7 @@ TEST_F(EditorView, HorizontalOffsetCutsTheStartOfEveryLine) {
 
     showPage(0, 2);
     EXPECT_EQ(rowText(4), padded(""));
-    EXPECT_TRUE(allAttr(4, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(4, 0, 79, ATTR_WHITE_ON_GREEN));
     EXPECT_EQ(rowText(3), padded(""));
     EXPECT_TRUE(allAttr(3, 0, 79, ATTR_NORMAL));
 
@@ -154,7 +154,7 @@ TEST_F(EditorView, HorizontalOffsetCutsTheStartOfEveryLine) {
     setLine(lineStore.lines[2], CMD_ELSE, "abc");
     refreshView();
     EXPECT_EQ(rowText(4), padded(""));
-    EXPECT_TRUE(allAttr(4, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(4, 0, 79, ATTR_WHITE_ON_GREEN));
 }
 
 TEST_F(EditorView, CtrlArrowsScrollByEightBetweenZeroAndTheLimit) {
@@ -184,23 +184,23 @@ TEST_F(EditorView, UpAndDownInsideThePageRedrawOnlyTheTwoRows) {
     markBlock(4, 5);
     showPage(0, 3);
     fillTextArea();
-    drawLine(3, ATTR_CURRENT_LINE);
+    drawLine(3, ATTR_WHITE_ON_GREEN);
     pressKey(SCAN_DOWN);
     EXPECT_EQ(editorState.cursorLine, 4);
     EXPECT_EQ(rowText(5), padded(numbered(3)));
-    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_TEXT_LINE));
+    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_LIGHT_CYAN_ON_BLACK));
     EXPECT_EQ(rowText(6), padded(numbered(4)));
-    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_WHITE_ON_GREEN));
     for (int row : {2, 3, 4, 7, 8, 23}) {
         EXPECT_EQ(rowText(row), std::string(80, '#')) << "row " << row;
     }
     pressKey(SCAN_DOWN);  // off a line in the block: back to grey
-    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_BLOCK_LINE));
-    EXPECT_TRUE(allAttr(7, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_BLACK_ON_GREY));
+    EXPECT_TRUE(allAttr(7, 0, 79, ATTR_WHITE_ON_GREEN));
     pressKey(SCAN_UP);
     EXPECT_EQ(editorState.cursorLine, 4);
-    EXPECT_TRUE(allAttr(7, 0, 79, ATTR_BLOCK_LINE));
-    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(7, 0, 79, ATTR_BLACK_ON_GREY));
+    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_WHITE_ON_GREEN));
 }
 
 TEST_F(EditorView, DownStopsOnTheEndLineAndUpOnTheFirstLine) {
@@ -208,8 +208,8 @@ TEST_F(EditorView, DownStopsOnTheEndLineAndUpOnTheFirstLine) {
     showPage(0, 2);
     pressKey(SCAN_DOWN);
     EXPECT_EQ(editorState.cursorLine, 3);
-    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_CURRENT_LINE));
-    ScreenCells before = screenNow();
+    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_WHITE_ON_GREEN));
+    ScreenPicture before = screenNow();
     pressKey(SCAN_DOWN);
     EXPECT_EQ(editorState.cursorLine, 3);
     EXPECT_EQ(screenNow(), before);
@@ -238,9 +238,9 @@ TEST_F(EditorView, DownOnTheLastRowScrollsTheTextAreaUpByOneRow) {
     }
     // The line the cursor left is drawn anew in its ordinary colour.
     EXPECT_EQ(rowText(22), padded(numbered(21)));
-    EXPECT_TRUE(allAttr(22, 0, 79, ATTR_TEXT_LINE));
+    EXPECT_TRUE(allAttr(22, 0, 79, ATTR_LIGHT_CYAN_ON_BLACK));
     EXPECT_EQ(rowText(23), padded(numbered(22)));
-    EXPECT_TRUE(allAttr(23, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(23, 0, 79, ATTR_WHITE_ON_GREEN));
 }
 
 TEST_F(EditorView, UpOnTheFirstRowScrollsTheTextAreaDownByOneRow) {
@@ -253,9 +253,9 @@ TEST_F(EditorView, UpOnTheFirstRowScrollsTheTextAreaDownByOneRow) {
     EXPECT_EQ(editorState.topLine, 4);
     EXPECT_EQ(editorState.cursorLine, 4);
     EXPECT_EQ(rowText(2), padded(numbered(4)));
-    EXPECT_TRUE(allAttr(2, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(2, 0, 79, ATTR_WHITE_ON_GREEN));
     EXPECT_EQ(rowText(3), padded(numbered(5)));
-    EXPECT_TRUE(allAttr(3, 0, 79, ATTR_TEXT_LINE));
+    EXPECT_TRUE(allAttr(3, 0, 79, ATTR_LIGHT_CYAN_ON_BLACK));
     for (int row = 4; row <= 23; ++row) {
         EXPECT_EQ(rowText(row, 0, 59), padded(numbered(row + 2)).substr(0, 60)) << "row " << row;
         EXPECT_EQ(cellChar(row, 60), 'A' + row - 1) << "row " << row;
@@ -266,7 +266,7 @@ TEST_F(EditorView, BlockMarksShowTheBlockInGreyOnceBothAreSet) {
     makeScript(10);
     setLine(lineStore.lines[5], CMD_TEXT, "");  // a blank line inside the block
     showPage(0, 3);
-    ScreenCells before = screenNow();
+    ScreenPicture before = screenNow();
     pressKey(SCAN_F3);
     EXPECT_EQ(editorState.blockStartSet, 1);
     EXPECT_EQ(screenNow(), before);  // a single mark is not shown
@@ -274,20 +274,20 @@ TEST_F(EditorView, BlockMarksShowTheBlockInGreyOnceBothAreSet) {
     editorState.cursorLine = 6;
     pressKey(SCAN_F4);
     EXPECT_EQ(editorState.blockEnd, 6);
-    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_BLOCK_LINE));
-    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_BLOCK_LINE));
+    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_BLACK_ON_GREY));
+    EXPECT_TRUE(allAttr(6, 0, 79, ATTR_BLACK_ON_GREY));
     EXPECT_EQ(rowText(7), padded(""));
-    EXPECT_TRUE(allAttr(7, 0, 79, ATTR_BLOCK_LINE));
-    EXPECT_TRUE(allAttr(8, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(7, 0, 79, ATTR_BLACK_ON_GREY));
+    EXPECT_TRUE(allAttr(8, 0, 79, ATTR_WHITE_ON_GREEN));
     EXPECT_EQ(rowText(4), padded(numbered(2)));
-    EXPECT_TRUE(allAttr(4, 0, 13, ATTR_TEXT_LINE));
-    EXPECT_TRUE(allAttr(9, 0, 13, ATTR_TEXT_LINE));
+    EXPECT_TRUE(allAttr(4, 0, 13, ATTR_LIGHT_CYAN_ON_BLACK));
+    EXPECT_TRUE(allAttr(9, 0, 13, ATTR_LIGHT_CYAN_ON_BLACK));
     EXPECT_TRUE(allAttr(9, 14, 79, ATTR_NORMAL));
 
     pressKey(SCAN_ALT_U);
     EXPECT_EQ(editorState.blockStartSet, 0);
     EXPECT_EQ(editorState.blockEndSet, 0);
-    EXPECT_TRUE(allAttr(5, 0, 13, ATTR_TEXT_LINE));
+    EXPECT_TRUE(allAttr(5, 0, 13, ATTR_LIGHT_CYAN_ON_BLACK));
     EXPECT_TRUE(allAttr(5, 14, 79, ATTR_NORMAL));
 }
 
@@ -295,7 +295,7 @@ TEST_F(EditorView, AMarkOnTheWrongSideDropsTheOtherMarkAndLeavesTheScreen) {
     makeScript(10);
     markBlock(4, 6);
     showPage(0, 2);
-    ScreenCells before = screenNow();
+    ScreenPicture before = screenNow();
     pressKey(SCAN_F4);  // above the start
     EXPECT_EQ(editorState.blockStartSet, 0);
     EXPECT_EQ(editorState.blockEndSet, 1);
@@ -320,9 +320,9 @@ TEST_F(EditorView, BothMarksMayStandOnTheEndLine) {
     EXPECT_EQ(editorState.blockStart, 3);
     EXPECT_EQ(editorState.blockEnd, 3);
     EXPECT_EQ(editorState.blockStartSet + editorState.blockEndSet, 2);
-    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_WHITE_ON_GREEN));
     pressKey(SCAN_UP);
-    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_BLOCK_LINE));
+    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_BLACK_ON_GREY));
 }
 
 TEST_F(EditorView, RevealCursorBringsACursorBelowThePageOntoItsLastRow) {
@@ -332,7 +332,7 @@ TEST_F(EditorView, RevealCursorBringsACursorBelowThePageOntoItsLastRow) {
     revealCursor();
     EXPECT_EQ(editorState.topLine, 19);
     EXPECT_EQ(rowText(23), padded(numbered(40)));
-    EXPECT_TRUE(allAttr(23, 0, 13, ATTR_TEXT_LINE));  // drawn, not highlighted
+    EXPECT_TRUE(allAttr(23, 0, 13, ATTR_LIGHT_CYAN_ON_BLACK));  // drawn, not highlighted
 
     editorState.cursorLine = 25;
     revealCursor();
@@ -342,7 +342,7 @@ TEST_F(EditorView, RevealCursorBringsACursorBelowThePageOntoItsLastRow) {
 TEST_F(EditorView, KeysTheEditorDoesNotKnowChangeNothing) {
     makeScript(5);
     showPage(0, 2);
-    ScreenCells before = screenNow();
+    ScreenPicture before = screenNow();
     EditorState stateBefore = editorState;
     for (int scan : {int{SCAN_LEFT}, int{SCAN_RIGHT}, int{SCAN_F7}, int{SCAN_F9}, 0, 200}) {
         pressKey(scan);

@@ -1,4 +1,4 @@
-#include "editor/help_and_shell.h"
+#include "editor/dos_shell.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -10,38 +10,11 @@
 
 #include "editor/editor_hooks.h"
 #include "platform/process.h"
+#include "support/scoped_variable.h"
 #include "support/temp_dir.h"
 #include "unit/editor/editor_fixture.h"
 
 namespace {
-
-// Sets (or unsets) an environment variable for the life of the object.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* variable, std::optional<std::string> value) : name(variable) {
-        if (const char* old = std::getenv(name)) {
-            previous = old;
-        }
-        if (value) {
-            ::setenv(name, value->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (previous) {
-            ::setenv(name, previous->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-  private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 std::string environmentValue(const char* name) {
     const char* value = std::getenv(name);
@@ -61,7 +34,7 @@ const char* RECORDING_INTERPRETER =
 
 std::string writeInterpreter(const TempDirectory& dir, const std::string& name) {
     std::filesystem::path file = dir.path() / name;
-    TempDirectory::write(file, RECORDING_INTERPRETER);
+    writeFile(file, RECORDING_INTERPRETER);
     ::chmod(file.c_str(), 0755);
     return file.string();
 }
@@ -125,24 +98,24 @@ using KeyHelp = EditorTest;
 
 TEST_F(KeyHelp, ShowsTheThreeBoxesCellForCellUntilAnyKey) {
     drawBackground();
-    ScreenCells editor = screenNow();
-    keys.pushKey(extendedKey(SCAN_DOWN));  // an extended key ends it too
+    ScreenPicture editor = screenNow();
+    terminal.pushKey(extendedKey(SCAN_DOWN));  // an extended key ends it too
     pressKey(SCAN_F1);
-    ASSERT_EQ(keys.frames.size(), 1u);
-    const ScreenCells& help = keys.frames[0];
+    ASSERT_EQ(terminal.frames.size(), 1u);
+    const ScreenPicture& help = terminal.frames[0];
     for (int row = 0; row < SCREEN_ROWS; ++row) {
         SCOPED_TRACE(row);
         int index = row - HELP_FIRST_ROW;
         bool boxRow = index >= 0 && index < static_cast<int>(std::size(HELP_ROWS));
-        EXPECT_EQ(artOf(help, row), boxRow ? HELP_ROWS[index] : artOf(editor, row));
+        EXPECT_EQ(help.rowArt(row), boxRow ? HELP_ROWS[index] : editor.rowArt(row));
         for (int col = 0; col < SCREEN_COLS; ++col) {
             int expected = helpAttr(row, col);
-            EXPECT_EQ(attrOf(help, row, col), expected < 0 ? attrOf(editor, row, col) : expected)
+            EXPECT_EQ(help.attr(row, col), expected < 0 ? editor.attr(row, col) : expected)
                 << "col " << col;
         }
     }
     EXPECT_EQ(screenNow(), editor);
-    EXPECT_FALSE(keys.keysLeft());
+    EXPECT_FALSE(terminal.keysLeft());
     EXPECT_EQ(editorState.cursorLine, 0);
 }
 
@@ -150,24 +123,23 @@ using SimulateKey = EditorTest;
 
 TEST_F(SimulateKey, F2RunsTheSimulationAndPutsTheScreenBack) {
     drawBackground();
-    ScreenCells editor = screenNow();
+    ScreenPicture editor = screenNow();
     simulateRuns = 0;
     installSimulateAction(scribbleSimulation);
     pressKey(SCAN_F2);
-    installSimulateAction(nullptr);
     EXPECT_EQ(simulateRuns, 1);
     EXPECT_EQ(screenNow(), editor);
 }
 
 class DosShell : public EditorTest {
   protected:
-    TempDirectory dir;
+    WorkingTempDirectory dir;
     ScopedVariable prompt{"PROMPT", "$p$g"};
     ScopedVariable shellPrompt{"PS1", "sysop$ "};
     ScopedVariable mark{"ZEM_TEST_MARK", "passed on"};
     ScopedVariable shell{"SHELL", std::nullopt};
 
-    std::string output(const char* name) { return TempDirectory::read(dir.path() / name); }
+    std::string output(const char* name) { return readFile(dir.path() / name); }
 };
 
 TEST_F(DosShell, F10RunsTheInterpreterOnABlankScreenAndPutsTheEditorBack) {
@@ -177,7 +149,7 @@ TEST_F(DosShell, F10RunsTheInterpreterOnABlankScreenAndPutsTheEditorBack) {
     showPage(0, 7);
     drawBackground();
     refreshView();
-    ScreenCells editor = screenNow();
+    ScreenPicture editor = screenNow();
 
     pressKey(SCAN_F10);
 
@@ -185,13 +157,13 @@ TEST_F(DosShell, F10RunsTheInterpreterOnABlankScreenAndPutsTheEditorBack) {
     EXPECT_EQ(output("prompt.out"), "[Type EXIT to return to ZEM]\r\n$p$g");
     EXPECT_EQ(output("ps1.out"), "[Type EXIT to return to ZEM]\nsysop$ ");
     EXPECT_EQ(output("mark.out"), "passed on");
-    EXPECT_EQ(keys.suspendCount, 1);
-    EXPECT_EQ(keys.resumeCount, 1);
+    EXPECT_EQ(terminal.suspendCount, 1);
+    EXPECT_EQ(terminal.resumeCount, 1);
     // The blank screen reached the terminal before it was handed over.
-    ASSERT_EQ(keys.framesAtSuspend, 1);
+    ASSERT_EQ(terminal.framesAtSuspend, 1);
     for (int row = 0; row < SCREEN_ROWS; ++row) {
-        EXPECT_EQ(artOf(keys.frames[0], row), std::string(80, ' ')) << "row " << row;
-        EXPECT_TRUE(allAttrOf(keys.frames[0], row, 0, 79, ATTR_NORMAL)) << "row " << row;
+        EXPECT_EQ(terminal.frames[0].rowArt(row), std::string(80, ' ')) << "row " << row;
+        EXPECT_TRUE(terminal.frames[0].allAttr(row, 0, 79, ATTR_NORMAL)) << "row " << row;
     }
     EXPECT_EQ(screenNow(), editor);
     EXPECT_EQ(editorState.cursorLine, 7);
@@ -232,19 +204,25 @@ TEST_F(DosShell, TheInterpreterIsComspecThenShellLookedUpAlongThePath) {
         runDosShell();
         EXPECT_EQ(output("argc.out"), "0");
     }
-    EXPECT_EQ(keys.suspendCount, 2);
-    EXPECT_EQ(keys.resumeCount, 2);
+    EXPECT_EQ(terminal.suspendCount, 2);
+    EXPECT_EQ(terminal.resumeCount, 2);
 }
 
 // Ctrl-Z stops an interpreter without job control; nothing could continue it,
-// so the editor does. (The sleeper only keeps a fault from hanging the test.)
+// so the editor does. (The watch only keeps a fault from hanging the test; it
+// holds no output open and ends with its sleep once the interpreter goes on,
+// so that nothing, CTest included, waits the 5 s for it.)
 TEST_F(DosShell, AStoppedInterpreterIsContinued) {
     std::filesystem::path file = dir.path() / "stopper";
-    TempDirectory::write(file,
-                         "#!/bin/sh\n"
-                         "( /bin/sleep 5; kill -CONT $$ 2>/dev/null ) &\n"
-                         "kill -STOP $$\n"
-                         "printf done > continued.out\n");
+    writeFile(file,
+              "#!/bin/sh\n"
+              "( /bin/sleep 5 & sleeper=$!\n"
+              "  trap 'kill $sleeper; exit' TERM\n"
+              "  wait $sleeper; kill -CONT $$ ) </dev/null >/dev/null 2>&1 &\n"
+              "watch=$!\n"
+              "kill -STOP $$\n"
+              "kill $watch\n"
+              "printf done > continued.out\n");
     ::chmod(file.c_str(), 0755);
     ScopedVariable namedInterpreter("COMSPEC", file.string());
     auto start = std::chrono::steady_clock::now();
@@ -276,9 +254,9 @@ TEST_F(DosShell, BashGetsTheNoteBeforeEachPromptWhateverItsStartupFilesDoToPs1) 
 
 TEST_F(DosShell, InterpreterThatCannotBeStartedIsSaidOnRow24UntilAKey) {
     std::string notes = (dir.path() / "notes.txt").string();
-    TempDirectory::write(notes, "just text");
+    writeFile(notes, "just text");
     std::string garbage = (dir.path() / "garbage").string();
-    TempDirectory::write(garbage, "\x01\x02 no program at all");
+    writeFile(garbage, "\x01\x02 no program at all");
     std::filesystem::permissions(garbage, std::filesystem::perms(0755));
     struct Case {
         std::string name;
@@ -295,20 +273,20 @@ TEST_F(DosShell, InterpreterThatCannotBeStartedIsSaidOnRow24UntilAKey) {
         SCOPED_TRACE(c.name);
         ScopedVariable namedInterpreter("COMSPEC", c.name);
         drawBackground();
-        ScreenCells editor = screenNow();
-        keys.suspendCount = keys.resumeCount = 0;
+        ScreenPicture editor = screenNow();
+        terminal.suspendCount = terminal.resumeCount = 0;
         EXPECT_THROW(pressKey(SCAN_F10), KeysExhausted);
         std::string said = "The shell " + c.said + " Press any key.";
         EXPECT_EQ(rowText(24), (said + std::string(80, ' ')).substr(0, 80));
         EXPECT_TRUE(allAttr(24, 0, 79, 116));
 
         drawBackground();
-        keys.suspendCount = keys.resumeCount = 0;
-        keys.pushKey('x');
+        terminal.suspendCount = terminal.resumeCount = 0;
+        terminal.pushKey('x');
         pressKey(SCAN_F10);
         EXPECT_EQ(screenNow(), editor) << "row 24 is put back after the key";
-        EXPECT_EQ(keys.suspendCount, c.handedOver);
-        EXPECT_EQ(keys.resumeCount, c.handedOver);
+        EXPECT_EQ(terminal.suspendCount, c.handedOver);
+        EXPECT_EQ(terminal.resumeCount, c.handedOver);
     }
 }
 

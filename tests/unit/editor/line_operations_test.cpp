@@ -50,18 +50,18 @@ TEST_F(LineOperations, InsTogglesTheIndicatorOnTheStatusRow) {
 
 TEST_F(LineOperations, InsOnAFullStoreWaitsForACharacterKeyAndRestoresTheKeyHint) {
     makeScript(5, 5);
-    keys.pushKeys({extendedKey(SCAN_F1), charKey('x')});
+    terminal.pushKeys({extendedKey(SCAN_F1), charKey('x')});
     pressKey(SCAN_INS);
     EXPECT_EQ(editorState.insertMode, 0);
-    ASSERT_EQ(keys.frames.size(), 2u);  // the extended key was read and passed over
-    for (const ScreenCells& frame : keys.frames) {
-        EXPECT_EQ(artOf(frame, 24, 0, 44), OUT_OF_ROOM);
-        EXPECT_EQ(attrOf(frame, 24, 0), 116);
-        EXPECT_EQ(attrOf(frame, 24, 44), 116);
+    ASSERT_EQ(terminal.frames.size(), 2u);  // the extended key was read and passed over
+    for (const ScreenPicture& frame : terminal.frames) {
+        EXPECT_EQ(frame.rowArt(24, 0, 44), OUT_OF_ROOM);
+        EXPECT_EQ(frame.attr(24, 0), 116);
+        EXPECT_EQ(frame.attr(24, 44), 116);
     }
     EXPECT_EQ(rowText(24, 0, 44), "F1=Help  F2=Simulate  <ESC> to exit          ");
     EXPECT_TRUE(allAttr(24, 0, 44, 31));
-    EXPECT_FALSE(keys.keysLeft());
+    EXPECT_FALSE(terminal.keysLeft());
 }
 
 TEST_F(LineOperations, OpenLineMovesTheLinesFromTheCursorOnePlaceOn) {
@@ -86,11 +86,11 @@ TEST_F(LineOperations, OpenLineOnAFullStoreRefusesAndSwitchesInsertModeOff) {
     editorState.insertMode = 1;
     putText("INS", 24, 38, 79);
     editorState.cursorLine = 2;
-    keys.pushKey(extendedKey(SCAN_F1));  // any key ends the wait, extended keys too
+    terminal.pushKey(extendedKey(SCAN_F1));  // any key ends the wait, extended keys too
     EXPECT_FALSE(openLineAtCursor());
     EXPECT_EQ(editorState.insertMode, 0);
-    ASSERT_EQ(keys.frames.size(), 1u);
-    EXPECT_EQ(artOf(keys.frames[0], 24, 0, 44), OUT_OF_ROOM);
+    ASSERT_EQ(terminal.frames.size(), 1u);
+    EXPECT_EQ(terminal.frames[0].rowArt(24, 0, 44), OUT_OF_ROOM);
     EXPECT_EQ(rowText(24, 0, 44), padded("F1=Help   <ESC> to exit").substr(0, 45));
     EXPECT_TRUE(allAttr(24, 0, 44, 31));
     EXPECT_EQ(scriptLines(), numberedLines(0, 4));
@@ -141,7 +141,7 @@ TEST_F(LineOperations, DelMovesTheCurrentLineIntoTheRestoreBuffer) {
     EXPECT_STREQ(editorState.deletedText.data(), "line 1");
     // The page is drawn again with the line that followed as the current one.
     EXPECT_EQ(rowText(3), padded(numbered(2)));
-    EXPECT_TRUE(allAttr(3, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(3, 0, 79, ATTR_WHITE_ON_GREEN));
     EXPECT_EQ(rowText(6), padded(""));
 }
 
@@ -151,8 +151,8 @@ TEST_F(LineOperations, DelOnTheLastLineLeavesTheCursorOnTheEndLineAndThenDoesNot
     pressKey(SCAN_DEL);
     EXPECT_EQ(lineStore.count, 2);
     EXPECT_EQ(editorState.cursorLine, 2);
-    EXPECT_TRUE(allAttr(4, 0, 79, ATTR_CURRENT_LINE));
-    ScreenCells before = screenNow();
+    EXPECT_TRUE(allAttr(4, 0, 79, ATTR_WHITE_ON_GREEN));
+    ScreenPicture before = screenNow();
     pressKey(SCAN_DEL);
     EXPECT_EQ(lineStore.count, 2);
     EXPECT_STREQ(editorState.deletedText.data(), "line 2");
@@ -166,7 +166,7 @@ TEST_F(LineOperations, DeletingTheOnlyLineOfABlockLeavesAnEmptyBlock) {
     pressKey(SCAN_DEL);
     EXPECT_EQ(marksNow(), (Marks{1, 1, 3, 2}));
     for (int row = 2; row <= 23; ++row) {
-        EXPECT_FALSE(allAttr(row, 0, 79, ATTR_BLOCK_LINE)) << "row " << row;
+        EXPECT_FALSE(allAttr(row, 0, 79, ATTR_BLACK_ON_GREY)) << "row " << row;
     }
     std::vector<std::string> script = scriptLines();
     pressKey(SCAN_ALT_C);
@@ -187,7 +187,7 @@ TEST_F(LineOperations, AltRPutsTheLastDeletedLineBackAtTheCursorOnce) {
     EXPECT_EQ(editorState.cursorLine, 3);
     EXPECT_EQ(editorState.deletedText[0], '\0');
     EXPECT_EQ(rowText(5), padded(numbered(1)));
-    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_CURRENT_LINE));
+    EXPECT_TRUE(allAttr(5, 0, 79, ATTR_WHITE_ON_GREEN));
 
     pressKey(SCAN_ALT_R);
     EXPECT_EQ(scriptLines(), expected);
@@ -239,12 +239,12 @@ TEST_F(LineOperations, AltROnAFullStoreKeepsTheLineInTheBufferAndTheScriptAsItWa
         SCOPED_TRACE(cursor);
         std::vector<std::string> script = scriptLines();
         showPage(0, cursor);
-        keys.pushKey(charKey(' '));
+        terminal.pushKey(charKey(' '));
         pressKey(SCAN_ALT_R);
         EXPECT_EQ(scriptLines(), script);
         EXPECT_STREQ(editorState.deletedText.data(), "line 5");
-        EXPECT_EQ(artOf(keys.frames.back(), 24, 0, 44), OUT_OF_ROOM);
+        EXPECT_EQ(terminal.frames.back().rowArt(24, 0, 44), OUT_OF_ROOM);
         EXPECT_EQ(editorState.cursorLine, cursor);
-        EXPECT_TRUE(allAttr(cursor + 2, 0, 79, ATTR_CURRENT_LINE));
+        EXPECT_TRUE(allAttr(cursor + 2, 0, 79, ATTR_WHITE_ON_GREEN));
     }
 }

@@ -11,9 +11,9 @@ namespace fs = std::filesystem;
 
 class HostFiles : public ::testing::Test {
   protected:
-    static void touch(const fs::path& path) { TempDirectory::write(path, "x"); }
+    static void touch(const fs::path& path) { writeFile(path, "x"); }
 
-    TempDirectory directory;
+    WorkingTempDirectory directory;
 };
 
 TEST_F(HostFiles, DosPathsBecomeHostPaths) {

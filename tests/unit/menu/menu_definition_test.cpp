@@ -88,7 +88,7 @@ TEST_F(MenuTest, DefinitionsRefuseSlotsPositionsAndSizesOffTheScreen) {
     };
     for (const Definition& d : definitions) {
         SCOPED_TRACE(d.name);
-        windowSlots = slotsBefore;
+        windowSlots = {};  // no slot defined, as at the start
         const WindowSlot before = windowSlots[d.slot < 0 || d.slot > 16 ? 0 : d.slot];
         testing::internal::CaptureStdout();
         int result = define(d);

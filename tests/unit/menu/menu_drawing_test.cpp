@@ -14,9 +14,7 @@ const std::string BAR_TITLES[] = {"Display string", "Get answer", "Use answer", 
 
 TEST_F(MenuTest, BarShowsItsTitlesWithTheFirstHighlighted) {
     putRepeated('#', 80, 1, 0, 31);
-    pulldownMode = 1;
     runUntilKeysRunOut(MENU_BAR_SLOT);
-    EXPECT_EQ(pulldownMode, 0);
     EXPECT_EQ(cellChar(1, 0), '#');  // the bar covers columns 1 to 78
     EXPECT_EQ(cellChar(1, 79), '#');
     EXPECT_EQ(rowText(1, 1, 78), std::string(" Display string   Get answer    Use answer    ") +
@@ -42,7 +40,6 @@ TEST_F(MenuTest, BarShowsItsTitlesWithTheFirstHighlighted) {
 
 TEST_F(MenuTest, PulldownDrawsItsFrameAndItems) {
     putRepeated('#', 80 * 7, 2, 0, 31);
-    pulldownMode = 1;
     runUntilKeysRunOut(1);  // rows 2-5, columns 1-20
     EXPECT_EQ(rowText(2, 0, 21), "#\xDA" + std::string(18, '\xC4') + "\xBF#");
     EXPECT_EQ(rowText(3, 0, 21), "#\xB3String to display \xB3#");
@@ -66,7 +63,6 @@ TEST_F(MenuTest, PulldownDrawsItsFrameAndItems) {
 }
 
 TEST_F(MenuTest, PulldownMovesItsHighlight) {
-    pulldownMode = 1;
     pushKeys({KEY_DOWN, KEY_DOWN});
     runUntilKeysRunOut(5);  // rows 2-8, columns 63-77
     EXPECT_EQ(menuCurrentItem, 2);
@@ -82,8 +78,7 @@ TEST_F(MenuTest, AreaUnderAMenuIsSavedOnceUntilRestored) {
     for (int row = 2; row <= 6; ++row) {
         putText("under the menu here", row, 30, 40 + row);
     }
-    ScreenCells before = screenBuffer;
-    pulldownMode = 1;
+    ScreenPicture before = screenNow();
     terminal.pushKey(KEYCODE_ESC);
     EXPECT_EQ(runMenu(3), MENU_ESCAPE);
     EXPECT_EQ(windowSlots[3].saved, 1);
@@ -92,7 +87,7 @@ TEST_F(MenuTest, AreaUnderAMenuIsSavedOnceUntilRestored) {
     EXPECT_EQ(runMenu(3), MENU_ESCAPE);  // must not save the menu's own picture
     restoreWindow(3);
     EXPECT_EQ(windowSlots[3].saved, 0);
-    EXPECT_EQ(screenBuffer, before);
+    EXPECT_EQ(screenNow(), before);
 
     putText("changed", 3, 33, 7);  // once restored, the area is saved anew
     terminal.pushKey(KEYCODE_ESC);
@@ -101,10 +96,8 @@ TEST_F(MenuTest, AreaUnderAMenuIsSavedOnceUntilRestored) {
     EXPECT_EQ(rowText(3, 33, 39), "changed");
 }
 
-TEST_F(MenuTest, HighlightBarTitleLeavesPulldownModeAlone) {
-    pulldownMode = 1;
+TEST_F(MenuTest, HighlightBarTitleRedrawsTheBarWithOneTitleHighlighted) {
     highlightBarTitle(MENU_BAR_SLOT, 3);
-    EXPECT_EQ(pulldownMode, 1);
     EXPECT_EQ(menuCurrentItem, 3);
     EXPECT_TRUE(allAttr(1, 47, 60, 116));
     EXPECT_EQ(cellAttr(1, 2), 78);

@@ -1,11 +1,11 @@
 #pragma once
 // The program's menus defined over a scripted terminal, with a key handler
-// that records the scan codes the bar hands on. The window table is put back
-// after each test, since the menus live in it.
+// that records the scan codes the bar hands on.
 #include <cstdint>
 #include <vector>
 
 #include "menu/menu.h"
+#include "menu/menu_definitions.h"
 #include "menu/program_menus.h"
 #include "screen/windows.h"
 #include "support/screen_fixture.h"
@@ -22,18 +22,9 @@ class MenuTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        slotsBefore = windowSlots;
         defineProgramMenus();
-        pulldownMode = 0;
-        menuCurrentItem = 0;
         handledScans.clear();
         setMenuKeyHandler(recordScan);
-    }
-    void TearDown() override {
-        setMenuKeyHandler(nullptr);
-        windowSlots = slotsBefore;
-        pulldownMode = 0;
-        ScreenTest::TearDown();
     }
 
     void pushKeys(const std::vector<std::uint16_t>& keys) {
@@ -45,8 +36,6 @@ class MenuTest : public ScreenTest {
     // Runs a menu until the keys run out, to look at it as it waits for the
     // next key.
     void runUntilKeysRunOut(int slot) { EXPECT_THROW(runMenu(slot), KeysExhausted); }
-
-    std::array<WindowSlot, WINDOW_SLOT_COUNT> slotsBefore;
 };
 
 constexpr std::uint16_t KEY_TAB = makeKey(15, 9);

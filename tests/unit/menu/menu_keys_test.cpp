@@ -60,10 +60,8 @@ TEST_F(MenuTest, PulldownKeysChooseItems) {
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        pulldownMode = 1;
         pushKeys(c.keys);
         EXPECT_EQ(runMenu(5), c.result);  // "Postinfo" .. "Blank line"
-        EXPECT_EQ(pulldownMode, 1);
         EXPECT_FALSE(terminal.keysLeft());
         restoreWindow(5);
     }
@@ -108,7 +106,6 @@ TEST_F(MenuTest, ChosenTitleStaysHighlightedAfterEnterButNotAfterAHotKey) {
 }
 
 TEST_F(MenuTest, ChosenPulldownItemIsLeftUnhighlighted) {
-    pulldownMode = 1;
     pushKeys({KEY_DOWN, KEYCODE_ENTER});
     EXPECT_EQ(runMenu(4), 1);  // "Flags to change", "Security level", "UpdateBoards"
     for (int row = 3; row <= 5; ++row) {
@@ -126,7 +123,6 @@ TEST_F(MenuTest, MenusWithoutItemsReadKeysWithoutTouchingAnyItem) {
     static constexpr const char* NO_ITEMS[] = {nullptr};
     ASSERT_EQ(definePulldown(9, NO_ITEMS, "", 0, 10, 10, 1), 1);
     ASSERT_EQ(defineMenuBar(12, NO_ITEMS, "", 0, 20, 1, 0), 1);
-    pulldownMode = 1;
     pushKeys({KEY_DOWN, KEY_UP, KEYCODE_SPACE, KEYCODE_ESC});
     EXPECT_EQ(runMenu(9), MENU_ESCAPE);
     EXPECT_EQ(rowText(10, 10, 12), "\xDA\xC4\xBF");

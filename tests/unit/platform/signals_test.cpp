@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/process.h"
 #include "platform/program_exit.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -135,8 +135,8 @@ TEST(SignalsDeathTest, EndingAfterAHangupRunsTheHandlerThenEndsWithStatusOne) {
 // and then dies of the signal it got. A file stands in for the terminal:
 // its settings cannot be set, but the bytes must arrive.
 TEST(SignalsDeathTest, ACrashWritesTheResetBytesAndDiesOfTheSignal) {
-    std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("zemlor-crash-" + std::to_string(getpid()));
+    TempDirectory folder;
+    std::filesystem::path file = folder.path() / "terminal";
     for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE, SIGTRAP, SIGSYS}) {
         std::filesystem::remove(file);
         EXPECT_EXIT(
@@ -149,12 +149,8 @@ TEST(SignalsDeathTest, ACrashWritesTheResetBytesAndDiesOfTheSignal) {
             },
             ::testing::KilledBySignal(signal), "")
             << "signal " << signal;
-        std::ifstream written(file, std::ios::binary);
-        std::stringstream contents;
-        contents << written.rdbuf();
-        EXPECT_EQ(contents.str(), "\x1B[?1049l\x1B[?25h") << "signal " << signal;
+        EXPECT_EQ(readFile(file), "\x1B[?1049l\x1B[?25h") << "signal " << signal;
     }
-    std::filesystem::remove(file);
 }
 
 // A shell that ignores SIGTERM would keep the program waiting for as long as
@@ -166,8 +162,8 @@ TEST(SignalsDeathTest, AnEndingSignalCutsTheWaitForAProgramShort) {
         const char* ignored;
         bool endsOfTheHangup;
     };
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zemlor-wait-" + std::to_string(getpid()));
+    TempDirectory temp;
+    std::filesystem::path folder = temp.path() / "wait";
     for (Case c : {Case{"TERM", true}, Case{"TERM HUP", false}}) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -191,5 +187,4 @@ TEST(SignalsDeathTest, AnEndingSignalCutsTheWaitForAProgramShort) {
             ::testing::ExitedWithCode(8), "")
             << "ignoring " << c.ignored;
     }
-    std::filesystem::remove_all(folder);
 }

@@ -1,4 +1,6 @@
-#include "screen/fields.h"
+#include "screen/field_edit.h"
+#include "screen/long_field.h"
+#include "screen/prompt_line.h"
 
 #include <algorithm>
 #include <cstring>

@@ -10,21 +10,21 @@ TEST_F(Screen, TextRunsOnIntoTheNextRow) {
 }
 
 TEST_F(Screen, WritesPastTheLastCellAreDropped) {
-    ScreenCells before = screenBuffer;
+    ScreenPicture before = screenNow();
     putText("xyz", 24, 79, 31);
     putRepeated('#', 500, 24, 70, 79);
     putCell(25, 0, '!', 79);
     putCell(-1, 0, '!', 79);
     putTextClipped("tail", 24, 78, 79, 47);
     EXPECT_EQ(rowText(24, 70, 79), "########ta");
-    EXPECT_EQ(cellChar(23, 79), before[23 * 160 + 79 * 2]);
+    EXPECT_EQ(cellChar(23, 79), before.charAt(23, 79));
 }
 
 TEST_F(Screen, RepeatedAndClippedWrites) {
-    ScreenCells before = screenBuffer;
+    ScreenPicture before = screenNow();
     putRepeated('x', 0, 5, 5, 31);
     putRepeated('x', -3, 5, 5, 31);
-    EXPECT_EQ(screenBuffer, before);
+    EXPECT_EQ(screenNow(), before);
 
     putRepeated('=', 4, 5, 10, 14);
     EXPECT_EQ(rowText(5, 9, 14), " ==== ");

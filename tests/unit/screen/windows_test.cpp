@@ -30,13 +30,13 @@ TEST_F(Windows, DefiningSizesTheBuffer) {
 
 TEST_F(Windows, RestoreGivesBackTheScreenExactly) {
     paintPattern();
-    ScreenCells before = screenBuffer;
+    ScreenPicture before = screenNow();
     setCursor(12, 34);
     saveWindow(SLOT_FULL_SCREEN);
     clearScreen();
     putText("a dialog", 10, 10, 79);
     restoreWindow(SLOT_FULL_SCREEN);
-    EXPECT_EQ(screenBuffer, before);
+    EXPECT_EQ(screenNow(), before);
     EXPECT_EQ(cursorState().row, 12);
     EXPECT_EQ(cursorState().col, 34);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "app/fatal_error_screen.h"
+#include "script/fatal_error.h"
 #include "script/line_store.h"
 #include "support/screen_fixture.h"
 
@@ -64,6 +66,7 @@ TEST(LineStore, ReleaseLeavesNoRecords) {
 using LineStoreFailure = ScreenTest;
 
 TEST_F(LineStoreFailure, NoRoomEndsTheProgramOnABlankScreen) {
+    setFatalErrorEnding(endOnFatalErrorScreen);  // as wireProgram does
     for (std::uint64_t freeBytes : {recordsWorth(50), recordsWorth(51) - 1, std::uint64_t{0}}) {
         putText("left over", 3, 4, 79);
         setCursor(5, 5);

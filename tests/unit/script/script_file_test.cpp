@@ -2,19 +2,19 @@
 // script cannot be opened, write errors.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "app/fatal_error_screen.h"
+#include "script/fatal_error.h"
 #include "script/script_directory.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 #include "script_lines.h"
 #include "support/screen_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -24,28 +24,12 @@ class ScriptFile : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        char pattern[] = "/tmp/zemlor-script-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-        savedDirectory = scriptDirectory;
-        scriptDirectory = dir.string();
+        scriptDirectory = dir.path().string();
     }
-    void TearDown() override {
-        scriptDirectory = savedDirectory;
-        lineStore.release();
-        std::filesystem::remove_all(dir);
-        ScreenTest::TearDown();
-    }
-    void writeFile(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    }
-    std::string fileBytes(const std::string& name) {
-        std::ifstream in(dir / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    void writeFile(const std::string& name, const std::string& bytes) { dir.write(name, bytes); }
+    std::string fileBytes(const std::string& name) { return dir.read(name); }
 
-    std::filesystem::path dir;
-    std::string savedDirectory;
+    TempDirectory dir;
 };
 
 TEST_F(ScriptFile, ReadsTheNamedFileOfTheScriptDirectoryIntoTheStore) {
@@ -65,7 +49,7 @@ TEST_F(ScriptFile, ReadsTheNamedFileOfTheScriptDirectoryIntoTheStore) {
 TEST_F(ScriptFile, ASavedScriptReadsBackTheSame) {
     writeFile("a.q-a", "  ENDIF\nHello 12\nSetFlag A1 on\n\n");
     readScript("a.q-a");
-    std::FILE* out = std::fopen((dir / "b.q-a").c_str(), "wb");
+    std::FILE* out = std::fopen((dir.path() / "b.q-a").c_str(), "wb");
     ASSERT_NE(out, nullptr);
     EXPECT_TRUE(writeScript(out));
     std::fclose(out);
@@ -77,6 +61,7 @@ TEST_F(ScriptFile, ASavedScriptReadsBackTheSame) {
 }
 
 TEST_F(ScriptFile, AFileThatCannotBeOpenedEndsTheProgram) {
+    setFatalErrorEnding(endOnFatalErrorScreen);  // as wireProgram does
     putText("the start menu", 10, 10, 31);
     try {
         readScript("MISSING.Q-A");

@@ -28,10 +28,10 @@ class SimClosingTest : public SimTest {
     // Runs the script from the set-up screen (Enter at once) to the last key.
     void simulate(const ScriptLines& script, std::initializer_list<std::uint16_t> laterKeys) {
         loadScript(script);
-        keys.pushKey(KEYCODE_ENTER);
-        keys.pushKeys(laterKeys);
+        terminal.pushKey(KEYCODE_ENTER);
+        terminal.pushKeys(laterKeys);
         runSimulation();
-        EXPECT_FALSE(keys.keysLeft()) << "the run waited for fewer keys than given";
+        EXPECT_FALSE(terminal.keysLeft()) << "the run waited for fewer keys than given";
     }
     // A script that writes count numbered statements.
     static ScriptLines writing(int count) {
@@ -58,34 +58,36 @@ class SimClosingTest : public SimTest {
 
 TEST_F(SimClosingTest, NoStatementsShowOnlyTheHeading) {
     simulate({{CMD_DISPLAY, "\"Hello\""}}, {'k', 'k'});
-    ASSERT_EQ(keys.pictures.size(), 3u);
-    EXPECT_EQ(shownRows(keys.pictures[1]),
+    ASSERT_EQ(terminal.atWaits.size(), 3u);
+    EXPECT_EQ(shownRows(terminal.atWaits[1]),
               (std::vector<std::string>{"0: Hello", "1: " + END_OF_SCRIPT}));
-    EXPECT_EQ(pictureAttr(keys.pictures[1], 1, 0), 112);
-    EXPECT_EQ(shownRows(keys.pictures[2]),
+    EXPECT_EQ(terminal.atWaits[1].attr(1, 0), 112);
+    EXPECT_EQ(shownRows(terminal.atWaits[2]),
               (std::vector<std::string>{"0: " + HEADING, "3: " + END_OF_SIMULATION}));
-    EXPECT_EQ(pictureAttr(keys.pictures[2], 0, 0), 112);
-    EXPECT_EQ(pictureAttr(keys.pictures[2], 3, 0), ATTR_NORMAL);
+    EXPECT_EQ(terminal.atWaits[2].attr(0, 0), 112);
+    EXPECT_EQ(terminal.atWaits[2].attr(3, 0), ATTR_NORMAL);
     EXPECT_EQ(answerFile(), "");
 }
 
 TEST_F(SimClosingTest, TwentyTwoStatementsEndWithAMorePrompt) {
     simulate(writing(22), {'\r', 'k', ' ', 'k'});
-    ASSERT_EQ(keys.pictures.size(), 5u);
-    EXPECT_EQ(shownRows(keys.pictures[3]),
+    ASSERT_EQ(terminal.atWaits.size(), 5u);
+    EXPECT_EQ(shownRows(terminal.atWaits[3]),
               plus(plus({"0: " + HEADING}, entries(1, 0, 21)), {"23: " + MORE}));
-    EXPECT_EQ(pictureAttr(keys.pictures[3], 1, 0), 15);
-    EXPECT_EQ(pictureAttr(keys.pictures[3], 23, 0), 112);
-    EXPECT_EQ(shownRows(keys.pictures[4]), (std::vector<std::string>{"2: " + END_OF_SIMULATION}));
+    EXPECT_EQ(terminal.atWaits[3].attr(1, 0), 15);
+    EXPECT_EQ(terminal.atWaits[3].attr(23, 0), 112);
+    EXPECT_EQ(shownRows(terminal.atWaits[4]),
+              (std::vector<std::string>{"2: " + END_OF_SIMULATION}));
 }
 
 TEST_F(SimClosingTest, FiftyOneStatementsListTheFirstFiftyOnThreePages) {
     simulate(writing(51), {'\r', 'k', ' ', ' ', 'k'});
-    ASSERT_EQ(keys.pictures.size(), 6u);
-    EXPECT_EQ(shownRows(keys.pictures[3]),
+    ASSERT_EQ(terminal.atWaits.size(), 6u);
+    EXPECT_EQ(shownRows(terminal.atWaits[3]),
               plus(plus({"0: " + HEADING_FIRST_50}, entries(1, 0, 21)), {"23: " + MORE}));
-    EXPECT_EQ(shownRows(keys.pictures[4]), plus(entries(0, 22, 44), {"23: " + MORE}));
-    EXPECT_EQ(shownRows(keys.pictures[5]), plus(entries(0, 45, 49), {"7: " + END_OF_SIMULATION}));
+    EXPECT_EQ(shownRows(terminal.atWaits[4]), plus(entries(0, 22, 44), {"23: " + MORE}));
+    EXPECT_EQ(shownRows(terminal.atWaits[5]),
+              plus(entries(0, 45, 49), {"7: " + END_OF_SIMULATION}));
 
     std::string expected;
     for (int n = 0; n < 51; ++n) {
@@ -96,21 +98,22 @@ TEST_F(SimClosingTest, FiftyOneStatementsListTheFirstFiftyOnThreePages) {
 
 TEST_F(SimClosingTest, EscAtTheFirstMorePromptEndsTheListing) {
     simulate(writing(30), {'\r', 'k', KEYCODE_ESC, 'k'});
-    ASSERT_EQ(keys.pictures.size(), 5u);
-    EXPECT_EQ(shownRows(keys.pictures[4]), (std::vector<std::string>{"2: " + END_OF_SIMULATION}));
+    ASSERT_EQ(terminal.atWaits.size(), 5u);
+    EXPECT_EQ(shownRows(terminal.atWaits[4]),
+              (std::vector<std::string>{"2: " + END_OF_SIMULATION}));
 }
 
 TEST_F(SimClosingTest, MismatchIsShownBelowTheEndLineBeforeTheWait) {
     simulate({{CMD_ENDIF, " "}}, {'k', 'k'});
-    EXPECT_EQ(shownRows(keys.pictures[1]),
+    EXPECT_EQ(shownRows(terminal.atWaits[1]),
               (std::vector<std::string>{"1: " + END_OF_SCRIPT, "2: " + MISMATCH}));
-    EXPECT_EQ(pictureAttr(keys.pictures[1], 2, 0), 112);
+    EXPECT_EQ(terminal.atWaits[1].attr(2, 0), 112);
 }
 
 TEST_F(SimClosingTest, MissingEndifIsNoMismatch) {
     simulate({{CMD_IF, "1 = \"x\""}, {CMD_DISPLAY, "\"never\""}}, {'k', 'k'});
     EXPECT_EQ(
-        shownRows(keys.pictures[1]),
+        shownRows(terminal.atWaits[1]),
         (std::vector<std::string>{
             "1: [ WARNING--the answer variable in the 'if' statement was unassigned ]",
             "3: [ ERROR -- Missing Endif statement -- check that each If has a matching Endif ]",
@@ -127,9 +130,9 @@ TEST_F(SimClosingTest, OutOfMemoryShowsItsMessageInsteadOfTheListing) {
     ASSERT_TRUE(openAnswerLog());
     logStatement("kept in the file");
     answerLog.listingOutOfMemory = true;
-    keys.pushKeys({'k', 'k'});
+    terminal.pushKeys({'k', 'k'});
     finishRun(0);
-    EXPECT_EQ(shownRows(keys.pictures[1]),
+    EXPECT_EQ(shownRows(terminal.atWaits[1]),
               (std::vector<std::string>{
                   "1: " + END_OF_SCRIPT,
                   "3: -- Due to lack of memory, output was written to SIM_ZEM.ASW only --",
@@ -139,7 +142,7 @@ TEST_F(SimClosingTest, OutOfMemoryShowsItsMessageInsteadOfTheListing) {
 }
 
 TEST_F(SimClosingTest, AnswerFileHoldsEveryStatementWithCrLf) {
-    TempDirectory::write(ANSWER_FILE_NAME, "an older and longer answer file\r\n");
+    writeFile(ANSWER_FILE_NAME, "an older and longer answer file\r\n");
     simulate({{CMD_GETCHOICE, "ab 1"},
               {CMD_OUTPUTANSWER, "\"Choice: \" 1"},
               {CMD_OUTPUTANSWER, "1"},
@@ -154,31 +157,31 @@ TEST_F(SimClosingTest, AnswerFileHoldsEveryStatementWithCrLf) {
 TEST_F(SimClosingTest, AnswerFileThatCannotBeWrittenIsToldBeforeTheListing) {
     std::filesystem::create_symlink("/dev/full", directory->path() / ANSWER_FILE_NAME);
     simulate({{CMD_OUTPUTANSWER, "\"lost\" 1"}}, {'k', 'k'});
-    EXPECT_EQ(shownRows(keys.pictures[1]),
+    EXPECT_EQ(shownRows(terminal.atWaits[1]),
               (std::vector<std::string>{
                   "2: [ WARNING--the answer variable you are trying to output is unassigned ]",
                   "4: " + END_OF_SCRIPT,
                   "5: [ ERROR -- SIM_ZEM.ASW could not be written: No space left on device ]"}));
-    EXPECT_EQ(pictureAttr(keys.pictures[1], 5, 0), 112);
+    EXPECT_EQ(terminal.atWaits[1].attr(5, 0), 112);
 }
 
 TEST_F(SimClosingTest, RunCancelledOnTheSetUpLeavesTheFileAlone) {
-    TempDirectory::write(ANSWER_FILE_NAME, "earlier run\r\n");
+    writeFile(ANSWER_FILE_NAME, "earlier run\r\n");
     loadScript({{CMD_POSTINFO, " "}});
-    keys.pushKey(KEYCODE_ESC);
+    terminal.pushKey(KEYCODE_ESC);
     runSimulation();
-    EXPECT_FALSE(keys.keysLeft());
+    EXPECT_FALSE(terminal.keysLeft());
     EXPECT_EQ(answerFile(), "earlier run\r\n");
 }
 
 TEST_F(SimClosingTest, AnswerFileThatCannotBeCreatedStopsTheRunWithANotice) {
     std::filesystem::create_directory(directory->path() / ANSWER_FILE_NAME);
     simulate({{CMD_DISPLAY, "\"never\""}}, {'k'});
-    ASSERT_EQ(keys.pictures.size(), 2u);
-    EXPECT_EQ(pictureRow(keys.pictures[1], STATUS_ROW),
+    ASSERT_EQ(terminal.atWaits.size(), 2u);
+    EXPECT_EQ(terminal.atWaits[1].trimmedRow(STATUS_ROW),
               "Can't create SIM_ZEM.ASW, simulation not started <press any KEY>");
-    EXPECT_EQ(pictureAttr(keys.pictures[1], STATUS_ROW, 79), 116);
-    EXPECT_TRUE(shownRows(keys.pictures[1]).empty());
+    EXPECT_EQ(terminal.atWaits[1].attr(STATUS_ROW, 79), 116);
+    EXPECT_TRUE(shownRows(terminal.atWaits[1]).empty());
 }
 
 }  // namespace

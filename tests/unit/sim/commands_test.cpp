@@ -38,7 +38,7 @@ class SimCommandWindowTest : public SimCommandsTest,
 
 TEST_P(SimCommandWindowTest, ShowsWhatTheCallerWouldSee) {
     run(GetParam().script, GetParam().typed);
-    EXPECT_EQ(shownRows(screenBuffer), GetParam().rows);
+    EXPECT_EQ(shownRows(screenNow()), GetParam().rows);
 }
 
 const std::string LIST_WARNING =
@@ -172,7 +172,7 @@ TEST_P(SimSetFlagTest, WritesOnlyItsOwnCell) {
         expected[GetParam().col] = GetParam().shown;
     }
     EXPECT_EQ(rowText(STATUS_ROW), expected);
-    EXPECT_TRUE(allAttr(STATUS_ROW, 0, SCREEN_COLS - 1, ATTR_STATUS));
+    EXPECT_TRUE(allAttr(STATUS_ROW, 0, SCREEN_COLS - 1, ATTR_WHITE_ON_CYAN));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,7 +189,7 @@ TEST_F(SimCommandsTest, SetSecurityReplacesTheLevelField) {
     drawStatusRow();
     run({{CMD_SETSECURITY, "25"}});
     EXPECT_EQ(rowText(STATUS_ROW, 53, 79), "Security Level: 25         ");
-    EXPECT_TRUE(allAttr(STATUS_ROW, 0, SCREEN_COLS - 1, ATTR_STATUS));
+    EXPECT_TRUE(allAttr(STATUS_ROW, 0, SCREEN_COLS - 1, ATTR_WHITE_ON_CYAN));
 }
 
 TEST_F(SimCommandsTest, SetSecurityTooLongIsCutAtTheRowEnd) {

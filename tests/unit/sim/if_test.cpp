@@ -37,7 +37,7 @@ TEST_P(SimIfStructureTest, RunsTheRightLines) {
     ScriptLines script{ANSWER_A};
     script.insert(script.end(), GetParam().script.begin(), GetParam().script.end());
     SimulationState state = execute(script, "a");
-    EXPECT_EQ(shownRows(screenBuffer), GetParam().rows);
+    EXPECT_EQ(shownRows(screenNow()), GetParam().rows);
     EXPECT_EQ(state.ifDepth, GetParam().ifDepth);
 }
 

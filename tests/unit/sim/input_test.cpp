@@ -21,9 +21,9 @@ TEST_F(SimInputTest, AskAnswersOnTheRowOfTheQuestion) {
     EXPECT_EQ(trimmedRow(1), "#");
     EXPECT_EQ(state.answers[0], "Bob");
     EXPECT_TRUE(state.assigned[0]);
-    ASSERT_EQ(keys.cursors.size(), 4u);
-    EXPECT_EQ(at(keys.cursors[0]), std::make_pair(0, 6));
-    EXPECT_EQ(at(keys.cursors[3]), std::make_pair(0, 9));
+    ASSERT_EQ(terminal.cursorsAtWaits.size(), 4u);
+    EXPECT_EQ(at(terminal.cursorsAtWaits[0]), std::make_pair(0, 6));
+    EXPECT_EQ(at(terminal.cursorsAtWaits[3]), std::make_pair(0, 9));
     EXPECT_EQ(cursorState().row, 25);  // hidden again
 }
 
@@ -35,14 +35,14 @@ TEST_F(SimInputTest, AskMaximumFiveIgnoresTheSixthCharacter) {
 
 TEST_F(SimInputTest, AskMinimumThreeRefusesTwoAndTakesThree) {
     SimulationState state = execute({{CMD_ASK, "10 1 3"}, {CMD_DISPLAY, "\"#\""}}, "ab\rc\r");
-    EXPECT_EQ(shownRows(screenBuffer),
+    EXPECT_EQ(shownRows(screenNow()),
               (std::vector<std::string>{"0: ab", "1: Minimum of 3 characters required.", "2: abc",
                                         "3: #"}));
     EXPECT_TRUE(allAttr(1, 0, 33, ATTR_NORMAL));
     EXPECT_TRUE(allAttr(2, 0, 2, 15));
     // After the refusal the cursor waits behind the characters shown again.
-    ASSERT_EQ(keys.cursors.size(), 5u);
-    EXPECT_EQ(at(keys.cursors[3]), std::make_pair(2, 2));
+    ASSERT_EQ(terminal.cursorsAtWaits.size(), 5u);
+    EXPECT_EQ(at(terminal.cursorsAtWaits[3]), std::make_pair(2, 2));
     EXPECT_EQ(state.answers[0], "abc");
 }
 
@@ -55,17 +55,17 @@ TEST_F(SimInputTest, AskRefusalShowsALongTypingAgainAsItWasTyped) {
         execute({{CMD_ASK, "100 1 86"}, {CMD_DISPLAY, "\"#\""}}, typed + "\rz\r");
     // The wait after the refusal: the typing wraps after column 79 again, and
     // the cursor stands where the 86th character goes.
-    ASSERT_EQ(keys.pictures.size(), 88u);
-    EXPECT_EQ(shownRows(keys.pictures[86]),
+    ASSERT_EQ(terminal.atWaits.size(), 88u);
+    EXPECT_EQ(shownRows(terminal.atWaits[86]),
               (std::vector<std::string>{"0: " + typed.substr(0, 80), "1: " + typed.substr(80),
                                         "2: Minimum of 86 characters required.",
                                         "3: " + typed.substr(0, 80), "4: " + typed.substr(80)}));
-    EXPECT_EQ(pictureAttr(keys.pictures[86], 3, 79), 15);
-    EXPECT_EQ(pictureAttr(keys.pictures[86], 4, 4), 15);
-    EXPECT_EQ(at(keys.cursors[86]), std::make_pair(4, 5));
-    EXPECT_EQ(at(keys.cursors[87]), std::make_pair(4, 6));
+    EXPECT_EQ(terminal.atWaits[86].attr(3, 79), 15);
+    EXPECT_EQ(terminal.atWaits[86].attr(4, 4), 15);
+    EXPECT_EQ(at(terminal.cursorsAtWaits[86]), std::make_pair(4, 5));
+    EXPECT_EQ(at(terminal.cursorsAtWaits[87]), std::make_pair(4, 6));
     // The next character lands there; the 80th stays.
-    EXPECT_EQ(shownRows(screenBuffer),
+    EXPECT_EQ(shownRows(screenNow()),
               (std::vector<std::string>{"0: " + typed.substr(0, 80), "1: " + typed.substr(80),
                                         "2: Minimum of 86 characters required.",
                                         "3: " + typed.substr(0, 80), "4: " + typed.substr(80) + "z",
@@ -96,7 +96,7 @@ TEST_F(SimInputTest, AskBackspaceAtColumnZeroDoesNothing) {
 }
 
 TEST_F(SimInputTest, AskIgnoresEscAndExtendedKeysAndResetsTheColour) {
-    keys.pushKeys({KEYCODE_ESC, extendedKey(SCAN_F1), extendedKey(SCAN_UP)});
+    terminal.pushKeys({KEYCODE_ESC, extendedKey(SCAN_F1), extendedKey(SCAN_UP)});
     SimulationState state =
         execute({{CMD_CHANGECOLOR, "14 1"}, {CMD_ASK, "5 1"}, {CMD_DISPLAY, "\"Q\""}}, "x\r");
     EXPECT_EQ(state.answers[0], "x");
@@ -108,7 +108,7 @@ TEST_F(SimInputTest, AskIgnoresEscAndExtendedKeysAndResetsTheColour) {
 }
 
 TEST_F(SimInputTest, GetChoiceTakesAnUpperCaseYAndKeepsIt) {
-    keys.pushKeys({extendedKey(SCAN_F1), KEYCODE_ESC});
+    terminal.pushKeys({extendedKey(SCAN_F1), KEYCODE_ESC});
     SimulationState state = execute({{CMD_GETCHOICE, "yn 2"},
                                      {CMD_IF, "2 = \"y\""},
                                      {CMD_DISPLAY, "\"yes\""},
@@ -116,7 +116,7 @@ TEST_F(SimInputTest, GetChoiceTakesAnUpperCaseYAndKeepsIt) {
                                     "xY");
     EXPECT_EQ(state.answers[1], "Y");
     EXPECT_TRUE(state.assigned[1]);
-    EXPECT_EQ(shownRows(screenBuffer), (std::vector<std::string>{"0: Y", "1: yes"}));
+    EXPECT_EQ(shownRows(screenNow()), (std::vector<std::string>{"0: Y", "1: yes"}));
     EXPECT_EQ(cellAttr(0, 0), 15);
     EXPECT_EQ(cursorState().row, 25);
 }
@@ -134,10 +134,10 @@ TEST_F(SimInputTest, GetChoiceWithOneChoiceAKeyGivesWaitsForIt) {
 }
 
 TEST_F(SimInputTest, GetChoiceOfCodePageLettersIsPassedOverWhereNoKeyGivesThem) {
-    keys.highCharacters = false;  // a terminal that is not UTF-8
+    terminal.highCharacters = false;  // a terminal that is not UTF-8
     SimulationState state = execute({{CMD_GETCHOICE, "\x82\x9c 3"}}, "");
     EXPECT_EQ(state.answers[2], "") << "no key was waited for";
-    keys.highCharacters = true;
+    terminal.highCharacters = true;
 }
 
 TEST_F(SimInputTest, GetChoiceOnTheLastRowScrollsInABlackRow) {

@@ -33,7 +33,7 @@ TEST_P(SimMalformedLineTest, RunGoesOn) {
     ScriptLines script = GetParam().script;
     script.push_back({CMD_DISPLAY, "\"#\""});
     SimulationState state = execute(script, GetParam().typed);
-    EXPECT_EQ(shownRows(screenBuffer), GetParam().rows);
+    EXPECT_EQ(shownRows(screenNow()), GetParam().rows);
     for (int v = 0; v < ANSWER_VARIABLES; ++v) {
         EXPECT_FALSE(state.assigned[v]) << "variable " << v + 1;
     }

@@ -23,12 +23,12 @@ std::string framed(char left, const std::string& inside, char right) {
 
 TEST_F(SimSetupTest, DrawsTheStatusRowAndTheBoxAndEscLeavesThem) {
     putText("editor", 3, 0, 11);
-    keys.pushKeys({makeKey(0x2D, 'x'), extendedKey(SCAN_F1), KEYCODE_ESC});
+    terminal.pushKeys({makeKey(0x2D, 'x'), extendedKey(SCAN_F1), KEYCODE_ESC});
     EXPECT_FALSE(runSetup());
-    EXPECT_FALSE(keys.keysLeft());
+    EXPECT_FALSE(terminal.keysLeft());
 
     EXPECT_EQ(rowText(STATUS_ROW), FRESH_STATUS_ROW);
-    EXPECT_TRUE(allAttr(STATUS_ROW, 0, 79, ATTR_STATUS));
+    EXPECT_TRUE(allAttr(STATUS_ROW, 0, 79, ATTR_WHITE_ON_CYAN));
     EXPECT_EQ(trimmedRow(3), "");  // the screen was cleared first
 
     const char h = static_cast<char>(196);
@@ -51,26 +51,26 @@ TEST_F(SimSetupTest, DrawsTheStatusRowAndTheBoxAndEscLeavesThem) {
 }
 
 TEST_F(SimSetupTest, EditsAFlagSetWithArrowsSpaceAndEnter) {
-    keys.pushKeys({'a', LEFT, KEYCODE_SPACE, KEYCODE_ESC, makeKey(0x2D, 'x')});
+    terminal.pushKeys({'a', LEFT, KEYCODE_SPACE, KEYCODE_ESC, makeKey(0x2D, 'x')});
     for (int i = 0; i < 9; ++i) {
-        keys.pushKey(RIGHT);  // one more than there are flags
+        terminal.pushKey(RIGHT);  // one more than there are flags
     }
-    keys.pushKeys({KEYCODE_SPACE, KEYCODE_ENTER, KEYCODE_ENTER});
+    terminal.pushKeys({KEYCODE_SPACE, KEYCODE_ENTER, KEYCODE_ENTER});
     putText("editor", 3, 0, 11);
     EXPECT_TRUE(runSetup());
-    EXPECT_FALSE(keys.keysLeft());
+    EXPECT_FALSE(terminal.keysLeft());
 
     EXPECT_EQ(std::string(flagSets[0].data()), "X------X");
     EXPECT_EQ(rowText(STATUS_ROW, 0, 12), "  A X------X ");
-    EXPECT_TRUE(allAttr(STATUS_ROW, 0, 79, ATTR_STATUS));
+    EXPECT_TRUE(allAttr(STATUS_ROW, 0, 79, ATTR_WHITE_ON_CYAN));
     // Left on flag 1 stays there; Right stops at flag 8.
-    EXPECT_EQ(keys.cursors[2].col, 4);
-    EXPECT_EQ(keys.cursors[14].col, 11);
+    EXPECT_EQ(terminal.cursorsAtWaits[2].col, 4);
+    EXPECT_EQ(terminal.cursorsAtWaits[14].col, 11);
     // While the set is edited it stands out in white on red.
-    const ScreenCells& editing = keys.pictures[3];
-    EXPECT_EQ(pictureRow(editing, STATUS_ROW).substr(4, 8), "X-------");
-    EXPECT_EQ(pictureAttr(editing, STATUS_ROW, 4), 79);
-    EXPECT_EQ(pictureAttr(editing, STATUS_ROW, 16), ATTR_STATUS);
+    const ScreenPicture& editing = terminal.atWaits[3];
+    EXPECT_EQ(editing.trimmedRow(STATUS_ROW).substr(4, 8), "X-------");
+    EXPECT_EQ(editing.attr(STATUS_ROW, 4), 79);
+    EXPECT_EQ(editing.attr(STATUS_ROW, 16), ATTR_WHITE_ON_CYAN);
     // Enter on the set-up blanks everything but the status row.
     for (int row = 0; row < STATUS_ROW; ++row) {
         EXPECT_EQ(trimmedRow(row), "") << "row " << row;
@@ -79,41 +79,41 @@ TEST_F(SimSetupTest, EditsAFlagSetWithArrowsSpaceAndEnter) {
 }
 
 TEST_F(SimSetupTest, EverySetByEitherLetterCase) {
-    keys.pushKeys({'B', KEYCODE_SPACE, KEYCODE_ENTER, 'c', RIGHT, KEYCODE_SPACE, KEYCODE_ENTER, 'd',
-                   RIGHT, RIGHT, KEYCODE_SPACE, KEYCODE_ENTER, KEYCODE_ENTER});
+    terminal.pushKeys({'B', KEYCODE_SPACE, KEYCODE_ENTER, 'c', RIGHT, KEYCODE_SPACE, KEYCODE_ENTER,
+                       'd', RIGHT, RIGHT, KEYCODE_SPACE, KEYCODE_ENTER, KEYCODE_ENTER});
     EXPECT_TRUE(runSetup());
     EXPECT_EQ(rowText(STATUS_ROW, 0, 48), "  A --------  B X-------  C -X------  D --X----- ");
 }
 
 TEST_F(SimSetupTest, ASecondRunShowsAllOffUntilASetIsEdited) {
     flagSets[1] = {'X', 'X', '-', '-', '-', '-', '-', 'X', '\0'};
-    keys.pushKeys({'b', KEYCODE_ENTER, KEYCODE_ENTER});
+    terminal.pushKeys({'b', KEYCODE_ENTER, KEYCODE_ENTER});
     EXPECT_TRUE(runSetup());
-    EXPECT_EQ(pictureRow(keys.pictures[0], STATUS_ROW), FRESH_STATUS_ROW.substr(0, 70));
+    EXPECT_EQ(terminal.atWaits[0].trimmedRow(STATUS_ROW), FRESH_STATUS_ROW.substr(0, 70));
     EXPECT_EQ(rowText(STATUS_ROW, 14, 23), "B XX-----X");
     EXPECT_EQ(rowText(STATUS_ROW, 2, 11), "A --------");
 }
 
 TEST_F(SimSetupTest, SecurityLevelTakesFiveCharactersOfAnyKind) {
-    keys.pushKey('s');
-    keys.pushText("ab1234\r");
-    keys.pushKey(KEYCODE_ENTER);
+    terminal.pushKey('s');
+    terminal.pushText("ab1234\r");
+    terminal.pushKey(KEYCODE_ENTER);
     EXPECT_TRUE(runSetup());
-    EXPECT_FALSE(keys.keysLeft());
+    EXPECT_FALSE(terminal.keysLeft());
     EXPECT_EQ(rowText(STATUS_ROW, 53, 79), "Security Level: ab123      ");
-    EXPECT_TRUE(allAttr(STATUS_ROW, 0, 79, ATTR_STATUS));
+    EXPECT_TRUE(allAttr(STATUS_ROW, 0, 79, ATTR_WHITE_ON_CYAN));
     // While it is typed the field is blank in white on red, with the cursor in it.
-    const ScreenCells& typing = keys.pictures[1];
-    EXPECT_EQ(pictureRow(typing, STATUS_ROW), FRESH_STATUS_ROW.substr(0, 68));
-    EXPECT_EQ(pictureAttr(typing, STATUS_ROW, 69), 79);
-    EXPECT_EQ(pictureAttr(typing, STATUS_ROW, 74), 79);
-    EXPECT_EQ(keys.cursors[3].row, STATUS_ROW);
-    EXPECT_EQ(keys.cursors[3].col, 71);
+    const ScreenPicture& typing = terminal.atWaits[1];
+    EXPECT_EQ(typing.trimmedRow(STATUS_ROW), FRESH_STATUS_ROW.substr(0, 68));
+    EXPECT_EQ(typing.attr(STATUS_ROW, 69), 79);
+    EXPECT_EQ(typing.attr(STATUS_ROW, 74), 79);
+    EXPECT_EQ(terminal.cursorsAtWaits[3].row, STATUS_ROW);
+    EXPECT_EQ(terminal.cursorsAtWaits[3].col, 71);
     EXPECT_EQ(cursorState().row, 25);
 }
 
 TEST_F(SimSetupTest, SecurityLevelEscLeavesTheFieldBlank) {
-    keys.pushKeys({'S', '7', KEYCODE_ESC, KEYCODE_ENTER});
+    terminal.pushKeys({'S', '7', KEYCODE_ESC, KEYCODE_ENTER});
     EXPECT_TRUE(runSetup());
     EXPECT_EQ(rowText(STATUS_ROW, 53, 79), "Security Level:" + std::string(12, ' '));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The ground of the simulator tests: a screen test whose terminal also keeps
-// a picture of the screen at every key wait (most of a run is cleared away
+// The ground of the simulator tests: a screen test (whose terminal keeps a
+// picture of the screen at every key wait, as most of a run is cleared away
 // before it ends), a script store filled from a list of lines, and a
 // temporary current directory for "sim_zem.asw".
 #include <initializer_list>
@@ -21,36 +21,18 @@
 
 namespace sim_tests {
 
-// A scripted terminal that photographs the screen each time the program waits.
-class RecordingTerminal : public ScriptedTerminal {
-  public:
-    std::uint16_t waitKey() override {
-        pictures.push_back(screenBuffer);
-        cursors.push_back(lastCursor);
-        return ScriptedTerminal::waitKey();
-    }
-    std::vector<ScreenCells> pictures;
-    std::vector<CursorState> cursors;  // where the cursor stood at each wait
-};
-
 using ScriptLines = std::vector<std::pair<CommandCode, std::string>>;
 
 class SimTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        setActiveTerminal(&keys);
         directory.emplace();
-        flagSets = {FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF};
-        callerHome();
         lineStore.create(2000 * SCRIPT_LINE_BYTES);
     }
     void TearDown() override {
-        lineStore.release();
-        closeAnswerLog();
-        releaseListing();
+        ScreenTest::TearDown();  // closes the answer file before its folder goes
         directory.reset();
-        ScreenTest::TearDown();
     }
 
     static void loadScript(const ScriptLines& script) {
@@ -64,32 +46,18 @@ class SimTest : public ScreenTest {
     // and the typed text, and checks that the run waited for all of them.
     SimulationState execute(const ScriptLines& script, std::string_view typed = {}) {
         loadScript(script);
-        keys.pushText(typed);
+        terminal.pushText(typed);
         SimulationState state;
         executeScript(state, lineStore);
-        EXPECT_FALSE(keys.keysLeft()) << "the run waited for fewer keys than given";
+        EXPECT_FALSE(terminal.keysLeft()) << "the run waited for fewer keys than given";
         return state;
     }
 
-    // The characters of a row in a picture, trailing blanks dropped.
-    static std::string pictureRow(const ScreenCells& picture, int row) {
-        std::string text;
-        for (int col = 0; col < SCREEN_COLS; ++col) {
-            text += static_cast<char>(picture[(row * SCREEN_COLS + col) * 2]);
-        }
-        return text.substr(0, text.find_last_not_of(' ') + 1);
-    }
-    static int pictureAttr(const ScreenCells& picture, int row, int col) {
-        return picture[(row * SCREEN_COLS + col) * 2 + 1];
-    }
-    // A row of the screen now, trailing blanks dropped.
-    static std::string trimmedRow(int row) { return pictureRow(screenBuffer, row); }
-
     // The rows 0 to 23 of a picture that hold anything, as "row: text".
-    static std::vector<std::string> shownRows(const ScreenCells& picture) {
+    static std::vector<std::string> shownRows(const ScreenPicture& picture) {
         std::vector<std::string> rows;
         for (int row = 0; row <= CALLER_LAST_ROW; ++row) {
-            std::string text = pictureRow(picture, row);
+            std::string text = picture.trimmedRow(row);
             if (!text.empty()) {
                 rows.push_back(std::to_string(row) + ": " + text);
             }
@@ -97,12 +65,9 @@ class SimTest : public ScreenTest {
         return rows;
     }
 
-    std::string answerFile() const {
-        return TempDirectory::read(directory->path() / ANSWER_FILE_NAME);
-    }
+    std::string answerFile() const { return readFile(directory->path() / ANSWER_FILE_NAME); }
 
-    RecordingTerminal keys;
-    std::optional<TempDirectory> directory;
+    std::optional<WorkingTempDirectory> directory;
 };
 
 }  // namespace sim_tests

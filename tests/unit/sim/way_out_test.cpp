@@ -33,15 +33,15 @@ TEST_P(SimWayOutTest, AnswerOfTheLongestLengthEndsTheRun) {
     for (int i = 0; i < GetParam().longest; ++i) {
         answer += static_cast<char>('a' + i % 26);
     }
-    keys.pushKey(KEYCODE_ENTER);
-    keys.pushText(answer + "#\r");
-    keys.pushKeys({'k', 'k'});
+    terminal.pushKey(KEYCODE_ENTER);
+    terminal.pushText(answer + "#\r");
+    terminal.pushKeys({'k', 'k'});
     runSimulation();
 
-    EXPECT_FALSE(keys.keysLeft()) << "the run waited for fewer keys than given";
+    EXPECT_FALSE(terminal.keysLeft()) << "the run waited for fewer keys than given";
     EXPECT_EQ(answerFile(), answer + "\r\n");
-    ASSERT_FALSE(keys.pictures.empty());
-    std::vector<std::string> last = shownRows(keys.pictures.back());
+    ASSERT_FALSE(terminal.atWaits.empty());
+    std::vector<std::string> last = shownRows(terminal.atWaits.back());
     ASSERT_FALSE(last.empty());
     EXPECT_EQ(last.back().substr(last.back().find(' ') + 1), END_OF_SIMULATION);
 }
@@ -62,7 +62,7 @@ TEST_F(SimTest, MinimumOverMaximumIsHeldToTheMaximum) {
     // what can be typed.
     SimulationState state = execute({{CMD_ASK, "3 1 5"}}, "ab\rc\r");
     EXPECT_EQ(
-        shownRows(screenBuffer),
+        shownRows(screenNow()),
         (std::vector<std::string>{"0: ab", "1: Minimum of 3 characters required.", "2: abc"}));
     EXPECT_EQ(state.answers[0], "abc");
 }

@@ -1,12 +1,12 @@
+#include "menu/menu.h"
+
 #include <cstdint>
 #include <cstring>
 
-#include "menu/menu.h"
 #include "menu/menu_drawing.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
 
-int pulldownMode = 0;
 int menuCurrentItem = 0;
 
 namespace {
@@ -20,8 +20,8 @@ struct Position {
 
 // Where item n sits: one item a row inside a pull-down, or its title's
 // column on the bar.
-Position itemPosition(const WindowSlot& menu, int n) {
-    if (pulldownMode) {
+Position itemPosition(const WindowSlot& menu, int n, bool pulldown) {
+    if (pulldown) {
         return {menu.top + 1 + n, menu.left + 1};
     }
     return {menu.top, barTitleColumn(menu, n)};
@@ -32,15 +32,15 @@ bool hasItem(const WindowSlot& menu, int n) {
     return n >= 0 && n < menu.itemCount;
 }
 
-void drawItem(const WindowSlot& menu, int n, int attr) {
-    Position at = itemPosition(menu, n);
+void drawItem(const WindowSlot& menu, int n, bool pulldown, int attr) {
+    Position at = itemPosition(menu, n, pulldown);
     setCursor(at.row, at.col);
     putText(menu.items[n], at.row, at.col, attr);
 }
 
-void highlightItem(const WindowSlot& menu, int n) {
+void highlightItem(const WindowSlot& menu, int n, bool pulldown) {
     if (hasItem(menu, n)) {
-        drawItem(menu, n, ATTR_MENU_HIGHLIGHT);
+        drawItem(menu, n, pulldown, ATTR_RED_ON_GREY);
         menuCurrentItem = n;
     }
 }
@@ -62,14 +62,14 @@ int hotkeyItem(const WindowSlot& menu, std::uint8_t ascii) {
 constexpr int STAY = -2;  // the key loop goes on
 
 // A character key: a hot key, Enter or Esc ends the menu; Space moves on.
-int actOnCharacter(const WindowSlot& menu, std::uint8_t ascii, int& n) {
+int actOnCharacter(const WindowSlot& menu, bool pulldown, std::uint8_t ascii, int& n) {
     int hot = hotkeyItem(menu, ascii);
     if (hot >= 0) {
         return hot;
     }
     if (ascii == ASCII_ENTER) {
-        if (!pulldownMode) {
-            highlightItem(menu, n);
+        if (!pulldown) {
+            highlightItem(menu, n, pulldown);
         }
         return n;
     }
@@ -85,8 +85,8 @@ int actOnCharacter(const WindowSlot& menu, std::uint8_t ascii, int& n) {
 // An extended key: Left and Right walk the bar or end a pull-down; in a
 // pull-down Up and Down move and the rest do nothing, while the bar hands
 // everything else to the editor.
-int actOnExtendedKey(std::uint8_t scan, int& n) {
-    if (pulldownMode) {
+int actOnExtendedKey(bool pulldown, std::uint8_t scan, int& n) {
+    if (pulldown) {
         if (scan == SCAN_LEFT) {
             return MENU_LEFT;
         }
@@ -111,20 +111,20 @@ int actOnExtendedKey(std::uint8_t scan, int& n) {
 }
 
 // Every run starts on the first item, whichever was highlighted before.
-int runKeyLoop(const WindowSlot& menu) {
+int runKeyLoop(const WindowSlot& menu, bool pulldown) {
     int n = 0;
-    highlightItem(menu, n);
+    highlightItem(menu, n, pulldown);
     for (;;) {
         std::uint16_t key = readKey();
-        if (pulldownMode && hasItem(menu, n)) {
-            drawItem(menu, n, ATTR_MENU_ITEM);
+        if (pulldown && hasItem(menu, n)) {
+            drawItem(menu, n, pulldown, ATTR_WHITE_ON_BLACK);
         }
-        int result = asciiOf(key) != 0 ? actOnCharacter(menu, asciiOf(key), n)
-                                       : actOnExtendedKey(scanOf(key), n);
+        int result = asciiOf(key) != 0 ? actOnCharacter(menu, pulldown, asciiOf(key), n)
+                                       : actOnExtendedKey(pulldown, scanOf(key), n);
         if (result != STAY) {
             return result;
         }
-        if (!pulldownMode && menuCurrentItem != n && hasItem(menu, menuCurrentItem)) {
+        if (!pulldown && menuCurrentItem != n && hasItem(menu, menuCurrentItem)) {
             unhighlightBarTitle(menu, menuCurrentItem);
         }
         if (n == menu.itemCount) {
@@ -133,7 +133,7 @@ int runKeyLoop(const WindowSlot& menu) {
         if (n < 0) {
             n = menu.itemCount - 1;
         }
-        highlightItem(menu, n);
+        highlightItem(menu, n, pulldown);
     }
 }
 
@@ -148,20 +148,20 @@ void setMenuKeyHandler(MenuKeyHandler handler) {
 int runMenu(int slot) {
     checkVideoMode();
     WindowSlot& menu = windowSlots.at(slot);
-    if (menu.saved == 0) {
+    if (!menu.saved) {
         saveAndBlankWindow(slot);
-        menu.saved = 1;
+        menu.saved = true;
     }
     if (menu.framed) {
         drawMenuFrame(menu);
     }
-    if (slot <= LAST_PULLDOWN_SLOT) {
+    bool pulldown = slot <= LAST_PULLDOWN_SLOT;
+    if (pulldown) {
         drawPulldownItems(menu);
     } else {
-        pulldownMode = 0;
         drawBar(menu);
     }
-    return runKeyLoop(menu);
+    return runKeyLoop(menu, pulldown);
 }
 
 void highlightBarTitle(int slot, int index) {
@@ -169,6 +169,6 @@ void highlightBarTitle(int slot, int index) {
     drawBar(bar);
     int col = barTitleColumn(bar, index);
     setCursor(bar.top, col);
-    putText(bar.items[index], bar.top, col, ATTR_MENU_HIGHLIGHT);
+    putText(bar.items[index], bar.top, col, ATTR_RED_ON_GREY);
     menuCurrentItem = index;
 }
