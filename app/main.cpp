@@ -1,15 +1,69 @@
-// The program takes over the controlling terminal and hands control to the
-// main flow, which never returns: the program ends through endProgram.
+// With no arguments, or a script to edit, the program takes over the
+// controlling terminal and hands control to the main flow, which never
+// returns: the program ends through endProgram. The other commands of the
+// command line run without a terminal.
 #include <clocale>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/check_command.h"
+#include "app/command_line.h"
 #include "app/main_flow.h"
 #include "platform/curses_terminal.h"
+#include "platform/exact_files.h"
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
-int main() {
+namespace {
+
+int writeAndReturn(int status, const std::string& output, const std::string& errors) {
+    std::fputs(output.c_str(), stdout);
+    std::fflush(stdout);
+    std::fputs(errors.c_str(), stderr);
+    return status;
+}
+
+// A script named on the command line must be a file, or nothing yet (a new
+// script); anything else is refused before the terminal is taken over.
+void refuseNonScript(const std::string& path) {
+    if (stampFile(path).kind == FileKind::Other) {
+        endProgram(ProgramEnd{1, {}, "zemlor: " + path + ": not a regular file\n"});
+    }
+}
+
+// The commands that end without the editor.
+int runCommand(const CommandLine& command) {
+    switch (command.action) {
+        case CommandLine::Action::Help:
+            return writeAndReturn(0, usageText(), {});
+        case CommandLine::Action::Version:
+            return writeAndReturn(0, versionText(), {});
+        case CommandLine::Action::Check: {
+            CheckRun run = runCheck(command);
+            return writeAndReturn(run.status, run.output, run.errors);
+        }
+        default:
+            return writeAndReturn(USAGE_ERROR_STATUS, {}, usageErrorText(command.problem));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
+    }
+    CommandLine command = parseCommandLine(arguments);
+    bool openFile = command.action == CommandLine::Action::OpenFile;
+    if (command.action != CommandLine::Action::Editor && !openFile) {
+        return runCommand(command);
+    }
+    if (openFile) {
+        refuseNonScript(command.files[0]);
+    }
     // Before the terminal is taken over, so that curses leaves these signals to us.
     installSignalHandlers();
     CursesTerminal terminal;
@@ -17,5 +71,8 @@ int main() {
         endProgram(ProgramEnd{1, {}, "zemlor: " + problem + "\n"});
     }
     setActiveTerminal(&terminal);
+    if (openFile) {
+        runMainOnFile(command.files[0]);
+    }
     runMain();
 }

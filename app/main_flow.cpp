@@ -115,11 +115,11 @@ void wireProgram() {
     setFatalErrorEnding(endOnFatalErrorScreen);
 }
 
-void runEditingRun() {
-    drawRunFrame();
-    resetEditorForNewScript();
-    lineStore.count = 0;
-    ScriptFiles files = chooseScript();
+namespace {
+
+// The chosen script from its loading (or creation) to the save question, and
+// the screen cleared after it.
+void editScript(const ScriptFiles& files) {
     std::optional<ScriptFit> fit;
     if (files.loaded.kind == FileKind::Regular) {
         fit = loadScript(files);
@@ -136,6 +136,28 @@ void runEditingRun() {
     noteScriptClosed();
     lineStore.release();
     clearScreen();
+}
+
+void startRun() {
+    drawRunFrame();
+    resetEditorForNewScript();
+    lineStore.count = 0;
+}
+
+}  // namespace
+
+void runEditingRun() {
+    startRun();
+    editScript(chooseScript());
+}
+
+void runMainOnFile(const std::string& path) {
+    checkVideoMode();
+    clearScreen();
+    wireProgram();
+    startRun();
+    editScript(scriptFilesForHostPath(path));
+    showFarewellScreen();
 }
 
 void runMain() {

@@ -19,6 +19,17 @@ ScriptFiles scriptFilesFor(std::string_view fileName) {
     return files;
 }
 
+ScriptFiles scriptFilesForHostPath(const std::string& path) {
+    ScriptFiles files;
+    files.fileName = nameOf(path);
+    files.backupName = backupNameOf(files.fileName);
+    files.scriptPath = path;
+    files.backupPath = std::string(folderOf(path)) + files.backupName;
+    files.hostScript = path;
+    files.loaded = stampFile(path);
+    return files;
+}
+
 std::string backupHostPath(const ScriptFiles& files) {
     std::string folder(folderOf(files.hostScript));
     std::string scriptName(nameOf(files.hostScript));

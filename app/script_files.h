@@ -28,6 +28,10 @@ std::string backupNameOf(std::string_view fileName);
 // file resolved and looked at as it is now.
 ScriptFiles scriptFilesFor(std::string_view fileName);
 
+// The same for a script named by its host path, as on the command line: its
+// folder stands in for the script directory, and both DOS paths are host paths.
+ScriptFiles scriptFilesForHostPath(const std::string& path);
+
 // The host path of the backup that a save of the script makes now. Without a
 // case twin of the script beside it, an existing backup is found without
 // regard to case, as on DOS; with twins, each twin's backup has its own exact

@@ -60,17 +60,29 @@ class TextBytes {
     std::size_t at = 0;
 };
 
+// Keeps the first file line of one kind of thing left out; 0 is no place.
+void noteFirst(int& first, int line) {
+    if (first == 0) {
+        first = line;
+    }
+}
+
 // Takes a file apart into lines, and notes in fit what the lines leave out.
 template <typename Bytes>
 class LineReader {
   public:
-    LineReader(Bytes& source, ScriptFit& report) : bytes(source), fit(report) {}
+    LineReader(Bytes& source, ScriptFit& report, ScriptPlaces* where)
+        : bytes(source), fit(report), places(where) {}
+
+    // The file line the last line taken began on.
+    int lineNumber() const { return startLine; }
 
     // Takes the next line of at most LINE_CHUNK characters, its line feed
     // counted and kept. Returns false when the file is over before a
     // character was read.
     bool next(std::string& line) {
         line.clear();
+        startLine = fileLine;
         while (!ended && line.size() < LINE_CHUNK) {
             int c = bytes.next();
             if (c == END_OF_FILE || c == CTRL_Z) {
@@ -79,10 +91,12 @@ class LineReader {
                 afterCarriageReturn = true;
             } else if (c == '\0') {
                 ++fit.nulBytesDropped;
+                notePlace(&ScriptPlaces::firstNulLine);
             } else {
                 noteLoneCarriageReturn(c);
                 line += static_cast<char>(c);
                 if (c == '\n') {
+                    ++fileLine;
                     break;
                 }
             }
@@ -98,6 +112,9 @@ class LineReader {
         afterCarriageReturn = false;  // a carriage return at the end ends no line
         if (c == CTRL_Z) {
             fit.bytesAfterCtrlZ = bytes.countRest();
+            if (fit.bytesAfterCtrlZ > 0) {
+                notePlace(&ScriptPlaces::ctrlZLine);
+            }
         }
     }
 
@@ -107,20 +124,42 @@ class LineReader {
     void noteLoneCarriageReturn(int c) {
         if (afterCarriageReturn && c != '\n') {
             ++fit.loneCarriageReturns;
+            notePlace(&ScriptPlaces::firstLoneCarriageReturnLine);
         }
         afterCarriageReturn = false;
     }
 
+    // Keeps the first place of one kind.
+    void notePlace(int ScriptPlaces::*first) const {
+        if (places != nullptr) {
+            noteFirst(places->*first, fileLine);
+        }
+    }
+
     Bytes& bytes;
     ScriptFit& fit;
+    ScriptPlaces* places;
+    int fileLine = 1;
+    int startLine = 1;
     bool ended = false;
     bool afterCarriageReturn = false;
 };
 
+// Notes the place of a record stored from the given file line.
+void noteRecord(ScriptPlaces* places, int line, bool cut) {
+    if (places != nullptr) {
+        places->recordLines.push_back(line);
+        noteFirst(places->firstCutLine, cut ? line : 0);
+    }
+}
+
 template <typename Bytes>
-int readLines(Bytes& bytes, LineStore& store, ScriptFit& fit) {
+int readLines(Bytes& bytes, LineStore& store, ScriptFit& fit, ScriptPlaces* places) {
     fit = ScriptFit{};
-    LineReader<Bytes> reader(bytes, fit);
+    if (places != nullptr) {
+        *places = ScriptPlaces{};
+    }
+    LineReader<Bytes> reader(bytes, fit, places);
     LineSplitter splitter;
     std::string line;
     line.reserve(LINE_CHUNK);
@@ -129,11 +168,15 @@ int readLines(Bytes& bytes, LineStore& store, ScriptFit& fit) {
         for (const LineRecord& record : splitter.split(line)) {
             if (stored >= store.capacity) {
                 fit.linesLeftUnread = true;
+                if (places != nullptr) {
+                    noteFirst(places->firstUnreadLine, reader.lineNumber());
+                }
                 store.count = static_cast<std::int16_t>(stored);
                 return stored;
             }
             setLine(store.lines[stored], record.code, record.text);
             fit.textsCut += record.cut ? 1 : 0;
+            noteRecord(places, reader.lineNumber(), record.cut);
             ++stored;
         }
     }
@@ -143,16 +186,16 @@ int readLines(Bytes& bytes, LineStore& store, ScriptFit& fit) {
 
 }  // namespace
 
-int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit) {
+int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit, ScriptPlaces* places) {
     FileBytes bytes(file);
-    int stored = readLines(bytes, store, fit);
+    int stored = readLines(bytes, store, fit, places);
     fit.readFailed = std::ferror(file) != 0;
     return stored;
 }
 
-int readScriptText(std::string_view bytes, LineStore& store, ScriptFit& fit) {
+int readScriptText(std::string_view bytes, LineStore& store, ScriptFit& fit, ScriptPlaces* places) {
     TextBytes text(bytes);
-    return readLines(text, store, fit);
+    return readLines(text, store, fit, places);
 }
 
 int readScript(std::string_view fileName) {

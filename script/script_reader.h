@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "script/line_store.h"
 
@@ -31,6 +32,18 @@ struct ScriptFit {
     }
 };
 
+// Where in the file its records and the things left out stand, as lines of
+// the file counted from 1 by their line feeds: a file line that the reader
+// splits into several records gives each of them its number. 0: nowhere.
+struct ScriptPlaces {
+    std::vector<int> recordLines;  // the file line of each record stored, in order
+    int firstUnreadLine = 0;       // the first record that found the store full
+    int firstCutLine = 0;          // the first text cut to fit a record
+    int firstNulLine = 0;
+    int ctrlZLine = 0;  // the Ctrl-Z with bytes after it
+    int firstLoneCarriageReturnLine = 0;
+};
+
 // Creates `lineStore`, reads the file fileName of the script directory into it
 // and returns the number of lines stored (also left in lineStore.count). Ends
 // the program with "ERROR -- Unable to open <fileName>" when the file cannot
@@ -44,6 +57,9 @@ int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit
 
 // Read into a store just created (every record blank): from an open file, or
 // from the bytes of a file held in memory. Both fill lines[0] onwards, stop
-// when capacity lines are stored, set store.count and return it.
-int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit);
-int readScriptText(std::string_view bytes, LineStore& store, ScriptFit& fit);
+// when capacity lines are stored, set store.count and return it. With places,
+// they also tell where each record and each thing left out came from.
+int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit,
+                   ScriptPlaces* places = nullptr);
+int readScriptText(std::string_view bytes, LineStore& store, ScriptFit& fit,
+                   ScriptPlaces* places = nullptr);
