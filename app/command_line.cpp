@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/simulate_arguments.h"
+
 namespace {
 
 using Action = CommandLine::Action;
@@ -69,6 +71,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (first == "check") {
         return parseCheck(arguments);
     }
+    if (first == "simulate") {
+        return parseSimulate(arguments);
+    }
     if (isOption(first)) {
         return usageError("unknown option '" + first + "'");
     }
@@ -86,11 +91,18 @@ std::string usageText() {
            "       zemlor FILE             edit the script FILE (a new one if it does not exist)\n"
            "       zemlor check [--format=text|json] FILE...\n"
            "                              check scripts without a terminal\n"
+           "       zemlor simulate FILE [--answers FILE|-] [--flags SET] [--level N]\n"
+           "                     [--asw PATH] [--listing PATH] [--color=always|never|auto]\n"
+           "                              run a script without a terminal, the answers\n"
+           "                              one a line; --flags A=1,3 turns flags on\n"
            "       zemlor --help | -h     show this help\n"
            "       zemlor --version | -V  show the version\n"
            "\n"
            "check exits with 0 when no file has a finding, 1 when one has,\n"
-           "and 2 when a file cannot be read or the command line is wrong.\n";
+           "and 2 when a file cannot be read or the command line is wrong.\n"
+           "simulate exits with 0 when the run reached its end, 1 when an answer\n"
+           "was missing or refused, and 2 when the script cannot be read or the\n"
+           "command line is wrong.\n";
 }
 
 std::string versionText() {

@@ -1,10 +1,26 @@
 #pragma once
 // What the command line asks for. With no arguments the program is the
 // full-screen editor it always was; the rest is for a shell, a script or CI.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "sim/answer_log.h"
+#include "sim/flag_sets.h"
+
 enum class CheckFormat { Text, Json };
+
+// How `simulate` sets the run up: the caller's flags and level start as the
+// set-up screen starts them.
+struct SimulateOptions {
+    std::string answers;  // the answers file, "-" for standard input; empty: none
+    std::array<FlagSet, FLAG_SET_COUNT> flags{FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF,
+                                              FLAGS_ALL_OFF};
+    std::string level = "0";
+    std::string answerFile = ANSWER_FILE_NAME;
+    std::string listing;  // where the closing listing goes; empty: nowhere
+    bool colour = false;  // the script's colours as ANSI sequences (--color)
+};
 
 struct CommandLine {
     enum class Action {
@@ -12,6 +28,7 @@ struct CommandLine {
         Help,        // --help, -h
         Version,     // --version, -V
         Check,       // check [--format=text|json] FILE...
+        Simulate,    // simulate FILE [options]: the script run on files[0]
         OpenFile,    // FILE: the editor on that script, files[0]
         UsageError,  // problem says what is wrong
     };
@@ -19,6 +36,7 @@ struct CommandLine {
     std::string problem;
     CheckFormat format = CheckFormat::Text;
     std::vector<std::string> files;
+    SimulateOptions simulate;
 };
 
 // Takes the arguments after the program name apart.

@@ -10,6 +10,7 @@
 #include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/main_flow.h"
+#include "app/simulate_command.h"
 #include "platform/curses_terminal.h"
 #include "platform/exact_files.h"
 #include "platform/program_exit.h"
@@ -41,6 +42,10 @@ int runCommand(const CommandLine& command) {
             return writeAndReturn(0, versionText(), {});
         case CommandLine::Action::Check: {
             CheckRun run = runCheck(command);
+            return writeAndReturn(run.status, run.output, run.errors);
+        }
+        case CommandLine::Action::Simulate: {
+            SimulateRun run = runSimulate(command);
             return writeAndReturn(run.status, run.output, run.errors);
         }
         default:

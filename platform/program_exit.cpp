@@ -1,5 +1,7 @@
 #include "platform/program_exit.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,4 +39,8 @@ void endProgram(const ProgramEnd& end) {
 
 void endProgram(int status, std::string_view output) {
     endProgram(ProgramEnd{status, std::string(output), {}});
+}
+
+bool standardOutputIsTerminal() {
+    return ::isatty(STDOUT_FILENO) != 0;
 }

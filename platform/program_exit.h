@@ -25,3 +25,7 @@ void setTerminalRestorer(void (*restore)());
 
 [[noreturn]] void endProgram(const ProgramEnd& end);
 [[noreturn]] void endProgram(int status, std::string_view output = {});
+
+// True when standard output goes to a terminal (for output that may colour
+// itself, as a command-line run does with --color=auto).
+bool standardOutputIsTerminal();

@@ -19,13 +19,13 @@ void noteWriteError() {
 
 }  // namespace
 
-bool openAnswerLog() {
+bool openAnswerLog(const char* path) {
     closeAnswerLog();
     releaseListing();
     answerLog.listingOverflow = false;
     answerLog.listingOutOfMemory = false;
     answerLog.writeError = 0;
-    answerLog.file = openHostFile(ANSWER_FILE_NAME, "wb");
+    answerLog.file = openHostFile(path, "wb");
     return answerLog.file != nullptr;
 }
 

@@ -24,9 +24,10 @@ struct AnswerLog {
 // The log of the run in progress; it lives for one run.
 extern AnswerLog answerLog;
 
-// Empties the listing, clears both flags and creates the answer file empty.
+// Empties the listing, clears both flags and creates the answer file empty
+// ("sim_zem.asw" in the current directory unless a path is given).
 // False when the file cannot be created: the run must not start.
-bool openAnswerLog();
+bool openAnswerLog(const char* path = ANSWER_FILE_NAME);
 // Writes the statement and a line end to the file and keeps a copy of it for
 // the listing while there is room.
 void logStatement(std::string_view text);

@@ -31,10 +31,8 @@ void refuseShortAnswer(const std::string& typed, int minimum) {
 }  // namespace
 
 void askAnswer(SimulationState& state, int maximum, std::optional<int> variable, int minimum) {
-    const std::size_t longest = static_cast<std::size_t>(std::clamp(maximum, 0, ANSWER_MAX));
-    // An Ask cannot be abandoned, so a minimum beyond what may be typed would
-    // hold the run for ever: it is held to the longest answer.
-    const int shortest = std::min(minimum, static_cast<int>(longest));
+    const std::size_t longest = longestAnswer(maximum);
+    const int shortest = shortestAnswer(maximum, minimum);
     std::string typed;
     callerPlaceCursor();
     for (;;) {
@@ -66,12 +64,10 @@ void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
 }
 
 void getChoice(SimulationState& state, std::string_view choices, std::optional<int> variable) {
-    std::string accepted(choices);
-    std::transform(accepted.begin(), accepted.end(), accepted.begin(), lowerLetter);
     callerPlaceCursor();
     for (;;) {
         int key = readKeyAscii();
-        if (key == 0 || accepted.find(lowerLetter(static_cast<char>(key))) == std::string::npos) {
+        if (key == 0 || !isOneOfChoices(choices, static_cast<char>(key))) {
             continue;
         }
         const char typed = static_cast<char>(key);
@@ -91,9 +87,28 @@ void getChoice(SimulationState& state, std::string_view choices, std::optional<i
 }
 
 bool canBeChosen(std::string_view choices) {
-    bool high = keyboardTypesHighCharacters();
+    return canBeChosen(choices, keyboardTypesHighCharacters());
+}
+
+bool canBeChosen(std::string_view choices, bool high) {
     return std::any_of(choices.begin(), choices.end(), [high](char ch) {
         auto code = static_cast<std::uint8_t>(ch);
         return isTypedTextCode(code) && (code < 0x80 || high);
     });
+}
+
+std::size_t longestAnswer(int maximum) {
+    return static_cast<std::size_t>(std::clamp(maximum, 0, ANSWER_MAX));
+}
+
+// An Ask cannot be abandoned, so a minimum beyond what may be typed would
+// hold the run for ever: it is held to the longest answer.
+int shortestAnswer(int maximum, int minimum) {
+    return std::min(minimum, static_cast<int>(longestAnswer(maximum)));
+}
+
+bool isOneOfChoices(std::string_view choices, char typed) {
+    const char wanted = lowerLetter(typed);
+    return std::any_of(choices.begin(), choices.end(),
+                       [wanted](char choice) { return lowerLetter(choice) == wanted; });
 }

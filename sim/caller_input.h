@@ -1,6 +1,7 @@
 #pragma once
 // The dummy caller's typing: the answer of an Ask and the key of a GetChoice.
 // Neither can be abandoned; ESC is ignored like any other key they do not take.
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -22,3 +23,12 @@ void getChoice(SimulationState& state, std::string_view choices, std::optional<i
 // terminal gives those (a UTF-8 one). Control codes do not count: the caller answers with text,
 // not with Ctrl and a key, Enter, Tab or Esc; and no key gives 127.
 bool canBeChosen(std::string_view choices);
+// The same for a caller that does, or does not, give characters of 0x80 to 0xFF.
+bool canBeChosen(std::string_view choices, bool highTyped);
+
+// The rules both callers answer by. The longest answer an Ask takes, and the
+// shortest: a minimum over the longest is held to it.
+std::size_t longestAnswer(int maximum);
+int shortestAnswer(int maximum, int minimum);
+// Whether a typed character is one of the choices (compared in lower case).
+bool isOneOfChoices(std::string_view choices, char typed);

@@ -24,10 +24,7 @@ bool morePrompt() {
 
 void showListing() {
     callerClear();
-    callerShowText(answerLog.listingOverflow
-                       ? "-- The following is a list of the first 50 statements written to "
-                         "SIM_ZEM.ASW --"
-                       : "-- The following was written to output file SIM_ZEM.ASW --",
+    callerShowText(answerLog.listingOverflow ? LISTING_HEADING_FIRST_50 : LISTING_HEADING,
                    ATTR_BLACK_ON_GREY);
     callerNewLine();
     for (int entry = 0; entry < answerLog.listingCount; ++entry) {
@@ -53,8 +50,7 @@ void finishRun(int ifDepth) {
     // it would be gone under the listing before the user could read it.
     if (ifDepth != 0) {
         callerNewLine();
-        callerShowText("[ ERROR -- mismatched If and Endif -- check that every If has an Endif ]",
-                       ATTR_BLACK_ON_GREY);
+        callerShowText(IF_MISMATCH_REPORT, ATTR_BLACK_ON_GREY);
     }
     // The listing says what was written; when the file did not take it, the
     // user must not take the listing for the file.
@@ -69,8 +65,7 @@ void finishRun(int ifDepth) {
 
     if (answerLog.listingOutOfMemory) {
         callerNewLine();
-        callerShowText("-- Due to lack of memory, output was written to SIM_ZEM.ASW only --",
-                       ATTR_BLACK_ON_GREY);
+        callerShowText(LISTING_OUT_OF_MEMORY, ATTR_BLACK_ON_GREY);
     } else {
         showListing();
     }

@@ -40,7 +40,8 @@ void runSimulation() {
 
 void executeScript(SimulationState& state, const LineStore& store) {
     int index = 0;
-    while (index < store.count && store.lines[index].code != CMD_QUIT) {
+    while (!state.halted && index < store.count && store.lines[index].code != CMD_QUIT) {
+        state.line = index;
         index = executeLine(state, store, index);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // What one simulation run keeps while it executes a script: the dummy
-// caller's answers, the colour of its output and the If/Endif counters.
-// Flags and the security level are not here: they live on the status row.
+// caller's answers, the colour of its output, the If/Endif counters and
+// the caller that sees the output and gives the answers.
+// Flags and the security level are not here: they are the caller's (on the
+// status row in F2).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <string_view>
 
 #include "screen/attributes.h"
+#include "sim/caller_side.h"
 
 constexpr int ANSWER_VARIABLES = 21;  // numbered 1 to 21
 constexpr int ANSWER_MAX = 255;       // characters of one answer
@@ -22,6 +25,10 @@ struct SimulationState {
     int background = DEFAULT_BACKGROUND;
     std::int16_t ifDepth = 0;      // +1 for each If executed, -1 for each Endif
     std::int16_t skipNesting = 0;  // Ifs open among the lines being passed over
+    // F2's caller unless a run sets another.
+    CallerSide* caller = &screenCaller();
+    int line = 0;         // the index of the line being executed
+    bool halted = false;  // the caller could not answer: the run stops here
 };
 
 // A number read from a script line names a variable only within 1 to 21; any

@@ -1,0 +1,14 @@
+#pragma once
+// The options of `zemlor simulate` taken apart.
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+// Reads the arguments after "simulate"; on a mistake the result is a usage
+// error saying what is wrong.
+CommandLine parseSimulate(const std::vector<std::string>& arguments);
+
+// Turns the flags of a set on as "A=1,3" names them; false when the text is
+// not a set A to D, "=" and numbers 1 to 8 apart by commas.
+bool applyFlagSetting(const std::string& setting, SimulateOptions& options);

@@ -1,0 +1,137 @@
+#include "sim/text_caller.h"
+
+#include <utility>
+
+#include "platform/cp437.h"
+#include "screen/screen.h"
+#include "sim/caller_input.h"
+#include "sim/simulation_state.h"
+
+TextCaller::TextCaller(std::vector<std::string> answers,
+                       const std::array<FlagSet, FLAG_SET_COUNT>& flags, std::string level,
+                       bool colourOutput)
+    : queuedAnswers(std::move(answers)),
+      callerFlags(flags),
+      callerLevel(std::move(level)),
+      colour(colourOutput) {}
+
+// The ANSI form of a PC attribute: the PC's colour order (black, blue,
+// green, cyan, red, magenta, brown, grey) in ANSI's, the bright half of the
+// foregrounds as ANSI's bright colours.
+void TextCaller::useColour(int attr) {
+    if (!colour || attr == shownAttr) {
+        return;
+    }
+    constexpr int ANSI_OF_PC[] = {0, 4, 2, 6, 1, 5, 3, 7};
+    int foreground = attr & 0x0F;
+    int background = (attr >> 4) & 0x07;
+    int fg = (foreground >= 8 ? 90 : 30) + ANSI_OF_PC[foreground & 7];
+    shown +=
+        "\x1B[0;" + std::to_string(fg) + ";" + std::to_string(40 + ANSI_OF_PC[background]) + "m";
+    shownAttr = attr;
+}
+
+void TextCaller::newLine() {
+    shown += '\n';
+    column = 0;
+}
+
+// Wraps after the last column as the caller window does, so that the text
+// breaks where the screen would.
+void TextCaller::putChar(char ch, int attr) {
+    useColour(attr);
+    shown += ch;
+    if (column >= LAST_COL) {
+        newLine();
+    } else {
+        ++column;
+    }
+}
+
+// The window cuts a text at the end of its row; the position stays.
+void TextCaller::showText(std::string_view text, int attr) {
+    useColour(attr);
+    shown += text.substr(0, static_cast<std::size_t>(SCREEN_COLS - column));
+}
+
+void TextCaller::clear() {
+    shown += '\f';
+    column = 0;
+}
+
+void TextCaller::showFlag(int set, int number, bool on) {
+    callerFlags[static_cast<std::size_t>(set)][static_cast<std::size_t>(number - 1)] =
+        on ? 'X' : '-';
+}
+
+void TextCaller::showSecurityLevel(std::string_view level) {
+    callerLevel = level;
+}
+
+void TextCaller::endRow() {
+    if (shownAttr != -1) {
+        shown += "\x1B[0m";
+        shownAttr = -1;
+    }
+    if (column != 0) {
+        newLine();
+    }
+}
+
+const std::string* TextCaller::nextAnswer(SimulationState& state) {
+    if (answersTaken >= queuedAnswers.size()) {
+        halt(state, "no answer");
+        return nullptr;
+    }
+    return &queuedAnswers[answersTaken++];
+}
+
+void TextCaller::halt(SimulationState& state, std::string reason) {
+    haltReason = std::move(reason);
+    state.halted = true;
+}
+
+// The line is typed as keys: what the answer input would not take is left
+// out, what goes beyond the longest answer is cut, and Enter ends it.
+void TextCaller::askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
+                           int minimum) {
+    const std::string* line = nextAnswer(state);
+    if (line == nullptr) {
+        return;
+    }
+    // Every key puts the colour back, whatever Changecolor had set.
+    state.foreground = DEFAULT_FOREGROUND;
+    state.background = DEFAULT_BACKGROUND;
+    const std::size_t longest = longestAnswer(maximum);
+    std::string typed;
+    for (char ch : *line) {
+        if (isTypedTextCode(static_cast<std::uint8_t>(ch)) && typed.size() < longest) {
+            typed += ch;
+            putChar(ch, ATTR_WHITE_ON_BLACK);
+        }
+    }
+    const int shortest = shortestAnswer(maximum, minimum);
+    if (static_cast<int>(typed.size()) < shortest) {
+        halt(state, "the answer \"" + typed + "\" is shorter than the minimum of " +
+                        std::to_string(shortest) + " characters");
+        return;
+    }
+    storeAnswer(state, variable, typed);
+    newLine();
+}
+
+void TextCaller::getChoice(SimulationState& state, std::string_view choices,
+                           std::optional<int> variable) {
+    const std::string* line = nextAnswer(state);
+    if (line == nullptr) {
+        return;
+    }
+    if (line->empty() || !isOneOfChoices(choices, line->front())) {
+        halt(state, "the answer \"" + *line + "\" is not one of the choices");
+        return;
+    }
+    const char typed = line->front();
+    shown += typed;
+    newLine();
+    storeAnswer(state, variable, std::string_view(&typed, 1));
+}
