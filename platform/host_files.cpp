@@ -13,11 +13,6 @@
 
 namespace {
 
-bool exists(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0;
-}
-
 // The entry of dir whose name equals name without regard to case, or name
 // itself when it exists as written or nothing matches.
 std::string matchEntry(const std::string& dir, const std::string& name) {
@@ -35,6 +30,11 @@ std::string_view withoutDrive(std::string_view path) {
 std::string_view extensionOf(std::string_view name) {
     std::size_t dot = name.rfind('.');
     return dot == std::string_view::npos ? std::string_view{} : name.substr(dot);
+}
+
+// Looks at what a DOS path names; false for an empty path or nothing there.
+bool statHostPath(std::string_view dosPath, struct stat& info) {
+    return !withoutDrive(dosPath).empty() && ::stat(hostPath(dosPath).c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -73,10 +73,8 @@ std::string hostPath(std::string_view dosPath) {
 }
 
 bool hostPathExists(std::string_view dosPath) {
-    if (withoutDrive(dosPath).empty()) {
-        return false;
-    }
-    return exists(hostPath(dosPath));
+    struct stat info;
+    return statHostPath(dosPath, info);
 }
 
 std::FILE* openHostFile(std::string_view dosPath, const char* mode) {
@@ -149,14 +147,7 @@ std::vector<std::string> findHostFiles(std::string_view dosPattern, std::size_t 
     return names;
 }
 
-bool closeHostFileSynced(std::FILE* file) {
-    return closeSynced(file);
-}
-
 bool hostDirectoryExists(std::string_view dosPath) {
-    if (withoutDrive(dosPath).empty()) {
-        return false;
-    }
     struct stat info;
-    return ::stat(hostPath(dosPath).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return statHostPath(dosPath, info) && S_ISDIR(info.st_mode);
 }

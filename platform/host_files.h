@@ -31,11 +31,6 @@ bool renameHostFile(std::string_view fromDosPath, std::string_view toDosPath);
 // gives them, at most limit of them.
 std::vector<std::string> findHostFiles(std::string_view dosPattern, std::size_t limit);
 
-// Writes what is buffered, then makes the file's data reach the disk, then
-// closes the file. False, with errno telling why, when any step fails; the
-// file is closed in every case.
-bool closeHostFileSynced(std::FILE* file);
-
 // True when a directory (or a link to one) exists under the path. An empty
 // path names nothing.
 bool hostDirectoryExists(std::string_view dosPath);

@@ -86,10 +86,6 @@ void getChoice(SimulationState& state, std::string_view choices, std::optional<i
     }
 }
 
-bool canBeChosen(std::string_view choices) {
-    return canBeChosen(choices, keyboardTypesHighCharacters());
-}
-
 bool canBeChosen(std::string_view choices, bool high) {
     return std::any_of(choices.begin(), choices.end(), [high](char ch) {
         auto code = static_cast<std::uint8_t>(ch);

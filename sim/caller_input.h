@@ -19,11 +19,10 @@ void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
 void getChoice(SimulationState& state, std::string_view choices, std::optional<int> variable);
 
 // Whether one of the choices is a character the caller types as text:
-// printable ASCII, or a code page character of 0x80 to 0xFF where the
-// terminal gives those (a UTF-8 one). Control codes do not count: the caller answers with text,
-// not with Ctrl and a key, Enter, Tab or Esc; and no key gives 127.
-bool canBeChosen(std::string_view choices);
-// The same for a caller that does, or does not, give characters of 0x80 to 0xFF.
+// printable ASCII, or a code page character of 0x80 to 0xFF where the caller
+// gives those (highTyped: a UTF-8 terminal, or answers from a file). Control
+// codes do not count: the caller answers with text, not with Ctrl and a key,
+// Enter, Tab or Esc; and no key gives 127.
 bool canBeChosen(std::string_view choices, bool highTyped);
 
 // The rules both callers answer by. The longest answer an Ask takes, and the
