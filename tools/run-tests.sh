@@ -9,7 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/need-packages.sh g++ cmake make ninja-build libncurses-dev libgtest-dev libgmock-dev \
-    tmux clang libclang-rt-14-dev libbenchmark-dev clang-format clang-tidy
+    tmux clang libclang-rt-14-dev libbenchmark-dev clang-format clang-tidy \
+    dpkg-dev file mandoc groff-base
 # The code follows .clang-format; a file that does not fails here first.
 find app script screen menu editor commands sim platform tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror
