@@ -5,6 +5,8 @@
 
 #include "script/arguments.h"
 #include "script/command_table.h"
+#include "sim/letter_case.h"
+#include "sim/status_row.h"
 
 namespace {
 
@@ -29,13 +31,6 @@ void checkRange(Problems& problems, std::optional<int> value, int first, int las
 
 void checkVariable(Problems& problems, std::optional<int> variable) {
     checkRange(problems, variable, VARIABLE_FIRST, VARIABLE_LAST, "variable");
-}
-
-bool sameLetters(std::string_view word, std::string_view upper) {
-    return word.size() == upper.size() &&
-           std::equal(word.begin(), word.end(), upper.begin(), [](char a, char b) {
-               return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
-           });
 }
 
 std::string_view withoutTrailingSpace(std::string_view text) {
@@ -171,12 +166,11 @@ void checkSetFlag(Problems& problems, std::string_view text) {
     if (!flag.number) {
         malformed(problems, "SetFlag flag \"" + fields.flag + "\" without a number");
     }
-    if (!sameLetters(fields.onOff, "ON") && !sameLetters(fields.onOff, "OFF")) {
+    if (!equalIgnoringCase(fields.onOff, "ON") && !equalIgnoringCase(fields.onOff, "OFF")) {
         malformed(problems, "SetFlag without a switch ON or OFF");
     }
     char letter = flag.letter.value_or('A');
-    char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-    if (upper < 'A' || upper > 'D') {
+    if (flagSetOfLetter(letter) < 0) {
         problems.push_back(
             {"range", "SetFlag letter " + std::string(1, letter) + " is not in A to D"});
     }
