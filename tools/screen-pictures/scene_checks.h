@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "svg_screen.h"
+#include "support/screen_picture.h"
 
 // The script the scenes open, from the examples' script folder.
 constexpr std::string_view SCENE_SCRIPT = "NEWUSER.Q-A";
@@ -25,8 +25,8 @@ constexpr std::string_view SCENE_BOARD_NAME = "The Night Owl";
 
 // The editor at the script's first lines (scriptLines, the script's file
 // line by line), with the pull-down's frame and items over them.
-void checkEditorScene(const ScreenShot& shot, const std::vector<std::string>& scriptLines);
+void checkEditorScene(const ScreenPicture& screen, const std::vector<std::string>& scriptLines);
 
 // The caller's window with the questions answered so far, and the
 // simulator's status row with the flags and the level of the set-up.
-void checkSimulationScene(const ScreenShot& shot);
+void checkSimulationScene(const ScreenPicture& screen);

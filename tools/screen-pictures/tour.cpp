@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/main_flow.h"
-#include "picture_terminal.h"
 #include "platform/bios_keys.h"
 #include "platform/program_exit.h"
 #include "scene_checks.h"
 #include "scenes.h"
+#include "support/recording_terminal.h"
 #include "working_copy.h"
 
 namespace {
@@ -83,7 +83,7 @@ void throwProgramEnded(const ProgramEnd& end) {
 
 // The program from its start until the keys run out, with the screens of the
 // waits kept; runMain never returns, so the end of the keys ends the run.
-void runProgram(PictureTerminal& terminal) {
+void runProgram(RecordingTerminal& terminal) {
     setActiveTerminal(&terminal);
     ExitHook previous = setExitHook(throwProgramEnded);
     std::optional<int> endStatus;
@@ -117,13 +117,15 @@ std::vector<std::string> linesOf(const std::filesystem::path& file) {
     return lines;
 }
 
-ScreenShot screenAt(const PictureTerminal& terminal, int wait, std::string_view scene) {
-    std::optional<ScreenShot> shot = terminal.screenAtWait(wait);
-    if (!shot) {
+// The screen at the program's wait for key number wait (from 0), as last
+// presented before it.
+ScreenShot screenAt(const RecordingTerminal& terminal, int wait, std::string_view scene) {
+    auto index = static_cast<std::size_t>(wait);
+    if (index >= terminal.atWaits.size()) {
         throw SceneFailed("the program never waited for a key at the " + std::string(scene) +
                           " picture");
     }
-    return *shot;
+    return ScreenShot{terminal.atWaits[index].cells, terminal.cursorsAtWaits[index]};
 }
 
 }  // namespace
@@ -135,12 +137,10 @@ std::vector<Picture> takePictures(const std::filesystem::path& examples) {
     simulateAndAnswer(flow);
     int simulationWait = flow.nextWait();
 
-    PictureTerminal terminal;
+    RecordingTerminal terminal;
     for (std::uint16_t key : flow.keys) {
         terminal.pushKey(key);
     }
-    terminal.keepScreenAtWait(editorWait);
-    terminal.keepScreenAtWait(simulationWait);
     std::string script(SCENE_SCRIPT);
     {
         WorkingCopy copy(examples, {"ZEM.CFG", std::filesystem::path("scripts") / script});
@@ -148,9 +148,9 @@ std::vector<Picture> takePictures(const std::filesystem::path& examples) {
     }
 
     ScreenShot editor = screenAt(terminal, editorWait, "editor");
-    checkEditorScene(editor, linesOf(examples / "scripts" / script));
+    checkEditorScene(ScreenPicture(editor.cells), linesOf(examples / "scripts" / script));
     ScreenShot simulation = screenAt(terminal, simulationWait, "simulation");
-    checkSimulationScene(simulation);
+    checkSimulationScene(ScreenPicture(simulation.cells));
     return {
         {"editor.svg",
          "Zemlor: the editor with " + script + " open and the " + std::string(SCENE_MENU) +
