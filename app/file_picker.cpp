@@ -9,6 +9,7 @@
 #include "platform/host_files.h"
 #include "screen/frames.h"
 #include "screen/screen.h"
+#include "script/letter_case.h"
 
 namespace {
 
@@ -20,12 +21,10 @@ constexpr std::size_t SHOWN_AT_MOST = PICK_MAX_FILES;
 constexpr char TITLE[] = " Hilight the Filename you want to select and hit ENTER ";
 
 // Byte by byte, with only the letters a to z folded to upper case.
-char folded(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 bool lessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(folded(x)) < static_cast<unsigned char>(folded(y));
+        return static_cast<unsigned char>(upperLetter(x)) <
+               static_cast<unsigned char>(upperLetter(y));
     });
 }
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/check_command.h"
-#include "app/command_line.h"
 #include "app/main_flow.h"
-#include "app/simulate_command.h"
+#include "cli/check_command.h"
+#include "cli/command_line.h"
+#include "cli/simulate_command.h"
 #include "platform/curses_terminal.h"
 #include "platform/exact_files.h"
 #include "platform/program_exit.h"

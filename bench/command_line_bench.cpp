@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/check_script.h"
-#include "app/command_line.h"
-#include "app/simulate_command.h"
+#include "analysis/check_script.h"
+#include "cli/command_line.h"
+#include "cli/simulate_command.h"
 #include "script/line_store.h"
 
 namespace {

@@ -3,11 +3,12 @@
 #include "commands/input_dialogs.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
+#include "script/field_limits.h"
 
 namespace {
 
 bool hasSeveralChoices(std::string_view typing) {
-    return typing.size() >= 2;
+    return typing.size() >= CHOICES_FIRST;
 }
 
 // ---- Ask: maximum length, variable, optional minimum length ----
@@ -62,7 +63,7 @@ const FieldStep GET_CHOICE_STEPS[] = {
     {.promptRow = 11,
      .prompt = " Enter choices that are valid: (using format 1234 or ABCD etc) ",
      .place = FieldPlace::BelowPrompt,
-     .size = 21,
+     .size = CHOICES_LAST + 1,
      .col = 9,
      .messageCol = 22,
      .rules = {{hasSeveralChoices, " You must have more than one choice "}}},

@@ -6,12 +6,13 @@
 #include "screen/screen.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
+#include "script/field_limits.h"
 
 namespace {
 
 struct Colors {
-    int foreground = 15;
-    int background = 0;
+    int foreground = DEFAULT_FOREGROUND;
+    int background = DEFAULT_BACKGROUND;
 
     // A value pre-loaded out of range still gives an attribute byte.
     int sampleAttr() const { return attributeOf(foreground, background); }
@@ -26,10 +27,10 @@ struct ColorKey {
 };
 
 constexpr ColorKey COLOR_KEYS[] = {
-    {SCAN_LEFT, &Colors::foreground, -1, 15},
-    {SCAN_RIGHT, &Colors::foreground, +1, 15},
-    {SCAN_UP, &Colors::background, -1, 7},
-    {SCAN_DOWN, &Colors::background, +1, 7},
+    {SCAN_LEFT, &Colors::foreground, -1, FOREGROUND_LAST},
+    {SCAN_RIGHT, &Colors::foreground, +1, FOREGROUND_LAST},
+    {SCAN_UP, &Colors::background, -1, BACKGROUND_LAST},
+    {SCAN_DOWN, &Colors::background, +1, BACKGROUND_LAST},
 };
 
 void stepColor(Colors& colors, std::uint8_t scan) {

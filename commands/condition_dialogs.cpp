@@ -4,21 +4,22 @@
 #include "commands/number_check.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
+#include "script/field_limits.h"
 
 namespace {
 
 // The flag typing is in capitals by the time it is checked.
 bool isFlagLetter(std::string_view typing) {
-    return typing[0] >= 'A' && typing[0] <= 'D';
+    return typing[0] >= FLAG_LETTER_FIRST && typing[0] <= FLAG_LETTER_LAST;
 }
 bool isFlagNumber(std::string_view typing) {
-    return numberInRange(typing.substr(1), 1, 8);
+    return numberInRange(typing.substr(1), 1, FLAGS_PER_SET);
 }
 bool isSwitch(std::string_view typing) {
-    return typing == "ON" || typing == "OFF";
+    return typing == SWITCH_ON || typing == SWITCH_OFF;
 }
 bool isSecurityLevel(std::string_view typing) {
-    return numberInRange(typing, 0, 32000);
+    return numberInRange(typing, SECURITY_FIRST, SECURITY_LAST);
 }
 
 // ---- If: variable, the value to test for ----
@@ -35,7 +36,7 @@ const FieldStep IF_STEPS[] = {
     {.promptRow = 12,
      .prompt = " Value to test for:                           ",
      .place = FieldPlace::BelowPrompt,
-     .size = 41,
+     .size = IF_VALUE_MAX + 1,
      .col = 17,
      .messageCol = 0,
      .rules = {}},
@@ -103,7 +104,7 @@ const FieldStep SET_SECURITY_STEPS[] = {
     {.promptRow = 11,
      .prompt = " Set security to what level?                  ",
      .place = FieldPlace::InPromptRow,
-     .size = 6,
+     .size = SECURITY_CHARS + 1,
      .col = 50,
      .messageCol = 17,
      .rules = {{isSecurityLevel, "You must enter a value between 0 and 32000."}}},

@@ -5,6 +5,8 @@
 
 #include "commands/number_check.h"
 #include "screen/field_edit.h"
+#include "script/field_limits.h"
+#include "script/letter_case.h"
 
 namespace {
 
@@ -27,9 +29,7 @@ const FieldRule* firstFailedRule(const FieldStep& step, std::string_view typing)
 
 void toCapitals(char* text) {
     for (; *text != '\0'; ++text) {
-        if (*text >= 'a' && *text <= 'z') {
-            *text = static_cast<char>(*text - 'a' + 'A');
-        }
+        *text = upperLetter(*text);
     }
 }
 
@@ -90,9 +90,9 @@ Typings typingsOf(const FieldBuffers& fields) {
 }
 
 bool isVariableNumber(std::string_view typing) {
-    return numberInRange(typing, 1, 20);
+    return numberInRange(typing, VARIABLE_FIRST, VARIABLE_LAST);
 }
 
 bool isAnswerLength(std::string_view typing) {
-    return numberInRange(typing, 1, 255);
+    return numberInRange(typing, ASK_LENGTH_FIRST, ASK_LENGTH_LAST);
 }

@@ -10,6 +10,7 @@
 #include "screen/screen.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
+#include "script/field_limits.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ const FieldStep VARIABLE_STEP[] = {
      .rules = {{isVariableNumber, VARIABLE_MESSAGE}}},
 };
 
-constexpr int LABEL_BYTES = 230;  // at most 229 characters
+constexpr int LABEL_BYTES = OUTPUT_LABEL_MAX + 1;
 constexpr int PANEL_TOP = 12;
 constexpr int INDICATOR_ROW = 13;
 constexpr int LABEL_ROW = 14;

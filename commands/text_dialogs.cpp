@@ -10,6 +10,7 @@
 #include "screen/screen.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
+#include "script/field_limits.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ const TextDialog LOG_ENTRY = {
     "                Enter Text you want posted to the System Log                    ",
     "Save this data? <Y/n>:  "};
 
-// With its two quotes the text must still fit a line: 232 characters.
-constexpr int TEXT_BYTES = SCRIPT_TEXT_MAX - 2 + 1;
+constexpr int TEXT_BYTES = QUOTED_TEXT_MAX + 1;
 constexpr int TITLE_ROW = 14;
 constexpr int PROMPT_ROW = 15;
 constexpr int INDICATOR_ROW = 16;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "script/letter_case.h"
+
 namespace {
 
 constexpr std::array<const char*, COMMAND_COUNT> KEYWORDS = {
@@ -9,23 +11,6 @@ constexpr std::array<const char*, COMMAND_COUNT> KEYWORDS = {
     "GetChoice",   "ListAnswer",  "OutputAnswer", "PostInfo",     "Quit",  "SetFlag",
     "SetSecurity", "Else",        "LogEntry",     "UpdateBoards", " ",     "<UNKNOWN COMMAND>",
 };
-
-// Only a to z fold; bytes of code page 437 above 127 compare as they are.
-char upperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool sameWord(std::string_view word, std::string_view keyword) {
-    if (word.size() != keyword.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (upperAscii(word[i]) != upperAscii(keyword[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -40,7 +25,7 @@ const char* commandKeyword(int code) {
 
 CommandCode findCommand(std::string_view word) {
     for (int code = CMD_ASK; code <= LAST_KEYWORD_CODE; ++code) {
-        if (sameWord(word, KEYWORDS[code])) {
+        if (equalIgnoringCase(word, KEYWORDS[code])) {
             return static_cast<CommandCode>(code);
         }
     }

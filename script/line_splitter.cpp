@@ -3,30 +3,16 @@
 #include <algorithm>
 
 #include "script/command_table.h"
+#include "script/field_limits.h"
+#include "script/letter_case.h"
 
 namespace {
 
 using Quote = LineSplitter::Quote;
 
-bool sameIgnoringCase(std::string_view word, std::string_view lower) {
-    if (word.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        char c = word[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != lower[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The bare words that may stand in an argument besides numbers.
 bool isArgumentWord(std::string_view word) {
-    return sameIgnoringCase(word, "on") || sameIgnoringCase(word, "off") || word == "=";
+    return equalIgnoringCase(word, SWITCH_ON) || equalIgnoringCase(word, SWITCH_OFF) || word == "=";
 }
 
 Quote afterQuotes(std::string_view word, Quote quote) {

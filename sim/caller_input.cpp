@@ -6,8 +6,8 @@
 #include "platform/bios_keys.h"
 #include "platform/cp437.h"
 #include "screen/screen.h"
+#include "script/letter_case.h"
 #include "sim/caller_window.h"
-#include "sim/letter_case.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "screen/screen.h"
 #include "script/arguments.h"
+#include "script/letter_case.h"
 #include "sim/answer_log.h"
 #include "sim/caller_input.h"
 #include "sim/flag_sets.h"
 #include "sim/if_structure.h"
-#include "sim/letter_case.h"
 #include "sim/status_row.h"
 
 namespace {

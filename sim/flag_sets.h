@@ -5,8 +5,7 @@
 // program runs.
 #include <array>
 
-constexpr int FLAG_SET_COUNT = 4;
-constexpr int FLAGS_PER_SET = 8;
+#include "script/field_limits.h"
 
 using FlagSet = std::array<char, FLAGS_PER_SET + 1>;  // NUL-terminated
 

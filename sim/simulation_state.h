@@ -11,12 +11,10 @@
 #include <string_view>
 
 #include "screen/attributes.h"
+#include "script/field_limits.h"
 #include "sim/caller_side.h"
 
-constexpr int ANSWER_VARIABLES = 21;  // numbered 1 to 21
-constexpr int ANSWER_MAX = 255;       // characters of one answer
-constexpr int DEFAULT_FOREGROUND = 15;
-constexpr int DEFAULT_BACKGROUND = 0;
+constexpr int ANSWER_VARIABLES = RUN_VARIABLES;  // numbered 1 to 21
 
 struct SimulationState {
     std::array<std::string, ANSWER_VARIABLES> answers;  // variable n at n - 1
@@ -34,7 +32,7 @@ struct SimulationState {
 // A number read from a script line names a variable only within 1 to 21; any
 // other number, or none, is a variable that is never assigned.
 constexpr bool isAnswerVariable(std::optional<int> variable) {
-    return variable && *variable >= 1 && *variable <= ANSWER_VARIABLES;
+    return variable && isRunVariable(*variable);
 }
 
 inline bool isAssigned(const SimulationState& state, std::optional<int> variable) {

@@ -4,16 +4,6 @@
 
 #include "screen/screen.h"
 
-int flagSetOfLetter(char letter) {
-    if (letter >= 'a' && letter <= 'd') {
-        return letter - 'a';
-    }
-    if (letter >= 'A' && letter <= 'D') {
-        return letter - 'A';
-    }
-    return -1;
-}
-
 void drawStatusRow() {
     putRepeated(' ', SCREEN_COLS, STATUS_ROW, 0, ATTR_WHITE_ON_CYAN);
     putText("  A --------  B --------  C --------  D --------     Security Level: 0         ",

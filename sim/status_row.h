@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "screen/screen.h"
+#include "script/field_limits.h"
 
 constexpr int SECURITY_FIELD_COL = 69;
 constexpr int SECURITY_FIELD_WIDTH = 6;
@@ -13,9 +14,6 @@ constexpr int SECURITY_FIELD_WIDTH = 6;
 constexpr int flagSetColumn(int set) {
     return 4 + 12 * set;
 }
-
-// Set 0 to 3 for a letter A to D in either case; -1 for any other character.
-int flagSetOfLetter(char letter);
 
 // The row as every set-up starts it: all flags off and the level 0.
 void drawStatusRow();

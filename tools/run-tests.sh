@@ -12,7 +12,7 @@ bash tools/need-packages.sh g++ cmake make ninja-build libncurses-dev libgtest-d
     tmux clang libclang-rt-14-dev libbenchmark-dev clang-format clang-tidy \
     dpkg-dev file mandoc groff-base
 # The code follows .clang-format; a file that does not fails here first.
-find app script screen menu editor commands sim platform tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find app script screen menu editor commands sim analysis cli platform tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror
 jobs=$(nproc)
 build=${ZEMLOR_TEST_BUILD:-build-test}

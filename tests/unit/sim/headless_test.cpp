@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "app/command_line.h"
-#include "app/simulate_command.h"
+#include "cli/command_line.h"
+#include "cli/simulate_command.h"
 #include "script/script_reader.h"
 #include "sim/text_caller.h"
 #include "sim_fixture.h"

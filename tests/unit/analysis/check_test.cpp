@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/check_command.h"
-#include "app/check_report.h"
-#include "app/check_script.h"
-#include "app/command_line.h"
+#include "analysis/check_script.h"
+#include "cli/check_command.h"
+#include "cli/check_report.h"
+#include "cli/command_line.h"
 #include "script/line_store.h"
 #include "script/script_reader.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "app/check_if_structure.h"
+#include "analysis/check_if_structure.h"
 
 #include <string>
 

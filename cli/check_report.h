@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/check_script.h"
+#include "analysis/check_script.h"
 
 struct FileFinding {
     std::string file;  // as named on the command line

@@ -1,4 +1,4 @@
-#include "app/check_command.h"
+#include "cli/check_command.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/check_report.h"
-#include "app/check_script.h"
+#include "analysis/check_script.h"
+#include "cli/check_report.h"
 #include "platform/exact_files.h"
 
 namespace {

@@ -1,17 +1,14 @@
-#include "app/check_arguments.h"
+#include "analysis/check_arguments.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "script/arguments.h"
 #include "script/command_table.h"
-#include "sim/letter_case.h"
-#include "sim/status_row.h"
+#include "script/field_limits.h"
+#include "script/letter_case.h"
 
 namespace {
-
-constexpr int VARIABLE_FIRST = 1;
-constexpr int VARIABLE_LAST = 20;
 
 using Problems = std::vector<Problem>;
 

@@ -3,7 +3,7 @@
 // format asked for, and the exit status. No terminal is touched.
 #include <string>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 struct CheckRun {
     int status;          // 0 no finding, 1 findings, 2 a file could not be read

@@ -3,7 +3,7 @@
 // every If closed by an Endif, at most one Else in each, none outside an If.
 #include <vector>
 
-#include "app/check_script.h"
+#include "analysis/check_script.h"
 #include "script/line_store.h"
 
 // The if-structure findings of the stored lines; recordLines gives the file

@@ -4,7 +4,7 @@
 // see is the output; the answer file is written as F2 writes it.
 #include <string>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 struct SimulateRun {
     int status;          // 0 the run reached its end, 1 it halted or failed, 2 no script

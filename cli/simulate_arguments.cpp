@@ -1,15 +1,14 @@
-#include "app/simulate_arguments.h"
+#include "cli/simulate_arguments.h"
 
 #include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "platform/program_exit.h"
-#include "sim/status_row.h"
+#include "script/field_limits.h"
+#include "sim/flag_sets.h"
 
 namespace {
-
-constexpr int LEVEL_MAX = 32000;
 
 CommandLine usageError(std::string problem) {
     CommandLine line;
@@ -29,7 +28,7 @@ std::optional<int> wholeNumber(std::string_view text) {
 
 bool isLevel(const std::string& text) {
     std::optional<int> level = wholeNumber(text);
-    return level && *level >= 0 && *level <= LEVEL_MAX;
+    return level && *level >= SECURITY_FIRST && *level <= SECURITY_LAST;
 }
 
 // Sets the option named by argument from value; a problem when it cannot.
@@ -43,7 +42,8 @@ std::optional<std::string> applyOption(const std::string& name, const std::strin
         }
     } else if (name == "--level") {
         if (!isLevel(value)) {
-            return "'" + value + "': the security level is a number from 0 to 32000";
+            return "'" + value + "': the security level is a number from " +
+                   std::to_string(SECURITY_FIRST) + " to " + std::to_string(SECURITY_LAST);
         }
         options.level = value;
     } else if (name == "--asw") {

@@ -1,4 +1,4 @@
-#include "app/simulate_command.h"
+#include "cli/simulate_command.h"
 
 #include <cerrno>
 #include <cstdio>

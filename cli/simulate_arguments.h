@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 // Reads the arguments after "simulate"; on a mistake the result is a usage
 // error saying what is wrong.

@@ -1,9 +1,9 @@
-#include "app/check_script.h"
+#include "analysis/check_script.h"
 
 #include <algorithm>
 
-#include "app/check_arguments.h"
-#include "app/check_if_structure.h"
+#include "analysis/check_arguments.h"
+#include "analysis/check_if_structure.h"
 #include "script/line_store.h"
 #include "script/script_reader.h"
 

@@ -1,8 +1,8 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include <string_view>
 
-#include "app/simulate_arguments.h"
+#include "cli/simulate_arguments.h"
 
 namespace {
 
