@@ -1,33 +1,40 @@
 #include "analysis/check_arguments.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "script/arguments.h"
-#include "script/command_table.h"
 #include "script/field_limits.h"
 #include "script/letter_case.h"
 
 namespace {
 
 using Problems = std::vector<Problem>;
+using Where = Problem::Where;
 
 void malformed(Problems& problems, std::string message) {
     problems.push_back({"malformed", std::move(message)});
 }
 
-// A range finding when value is read and lies outside first to last.
+// The span of a word of the text; an empty span at the end when it is missing.
+TextSpan wordAt(std::string_view text, int index) {
+    return wordSpan(text, index).value_or(TextSpan{text.size(), 0});
+}
+
+// A range finding over span when value is read and lies outside first to last.
 void checkRange(Problems& problems, std::optional<int> value, int first, int last,
-                std::string_view what) {
+                std::string_view what, TextSpan span) {
     if (value && (*value < first || *value > last)) {
-        problems.push_back({"range", std::string(what) + " " + std::to_string(*value) +
-                                         " is not in " + std::to_string(first) + " to " +
-                                         std::to_string(last)});
+        problems.push_back({"range",
+                            std::string(what) + " " + std::to_string(*value) + " is not in " +
+                                std::to_string(first) + " to " + std::to_string(last),
+                            Where::Text, span});
     }
 }
 
-void checkVariable(Problems& problems, std::optional<int> variable) {
-    checkRange(problems, variable, VARIABLE_FIRST, VARIABLE_LAST, "variable");
+void checkVariable(Problems& problems, std::optional<int> variable, TextSpan span) {
+    checkRange(problems, variable, VARIABLE_FIRST, VARIABLE_LAST, "variable", span);
 }
 
 std::string_view withoutTrailingSpace(std::string_view text) {
@@ -44,13 +51,16 @@ void checkAsk(Problems& problems, std::string_view text) {
     } else if (!ask.variable) {
         malformed(problems, "Ask without a variable");
     }
-    checkRange(problems, ask.maximum, 1, 255, "Ask maximum");
-    checkVariable(problems, ask.variable);
-    checkRange(problems, ask.minimum, 1, 255, "Ask minimum");
+    checkRange(problems, ask.maximum, ASK_LENGTH_FIRST, ASK_LENGTH_LAST, "Ask maximum",
+               wordAt(text, 0));
+    checkVariable(problems, ask.variable, wordAt(text, 1));
+    checkRange(problems, ask.minimum, ASK_LENGTH_FIRST, ASK_LENGTH_LAST, "Ask minimum",
+               wordAt(text, 2));
     if (ask.maximum && ask.minimum && *ask.minimum > *ask.maximum) {
-        problems.push_back({"ask-minimum", "Ask minimum " + std::to_string(*ask.minimum) +
-                                               " is more than its maximum " +
-                                               std::to_string(*ask.maximum)});
+        problems.push_back({"ask-minimum",
+                            "Ask minimum " + std::to_string(*ask.minimum) +
+                                " is more than its maximum " + std::to_string(*ask.maximum),
+                            Where::Command});
     }
 }
 
@@ -59,8 +69,10 @@ void checkChangeColor(Problems& problems, std::string_view text) {
     if (!color.background) {
         malformed(problems, "Changecolor without a foreground and a background");
     }
-    checkRange(problems, color.foreground, 0, 15, "Changecolor foreground");
-    checkRange(problems, color.background, 0, 7, "Changecolor background");
+    checkRange(problems, color.foreground, COLOR_FIRST, FOREGROUND_LAST, "Changecolor foreground",
+               wordAt(text, 0));
+    checkRange(problems, color.background, COLOR_FIRST, BACKGROUND_LAST, "Changecolor background",
+               wordAt(text, 1));
 }
 
 // Display and LogEntry: a quoted text and nothing after it. Only Display cuts
@@ -80,10 +92,12 @@ void checkQuotedText(Problems& problems, std::string_view keyword, std::string_v
     if (closing + 1 != quoted.size()) {
         malformed(problems, std::string(keyword) + " with more after its closing quote");
     }
-    if (cutAtQuote && quoted.find('"', 1) != closing) {
-        problems.push_back({"quote-in-text", "double quote inside the " + std::string(keyword) +
-                                                 " text: it is shown only up to \"" +
-                                                 readDisplay(text) + "\""});
+    std::size_t inner = quoted.find('"', 1);
+    if (cutAtQuote && inner != closing) {
+        problems.push_back({"quote-in-text",
+                            "double quote inside the " + std::string(keyword) +
+                                " text: it is shown only up to \"" + readDisplay(text) + "\"",
+                            Where::Text, TextSpan{inner, 1}});
     }
 }
 
@@ -99,7 +113,26 @@ void checkIf(Problems& problems, std::string_view text) {
             malformed(problems, "If without a quoted value");
         }
     }
-    checkVariable(problems, condition.variable);
+    checkVariable(problems, condition.variable, wordAt(text, 0));
+}
+
+// A choice that repeats an earlier one, letters compared without their case.
+void checkRepeatedChoice(Problems& problems, std::string_view choices, TextSpan span) {
+    std::array<bool, 256> seen{};
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        auto folded = static_cast<unsigned char>(lowerLetter(choices[i]));
+        if (seen[folded]) {
+            std::size_t first = choices.find_first_of(
+                std::string{static_cast<char>(folded), upperLetter(static_cast<char>(folded))});
+            problems.push_back({"choices",
+                                "GetChoice choice \"" + std::string(1, choices[i]) +
+                                    "\" repeats \"" + std::string(1, choices[first]) +
+                                    "\": a key is matched without its letter case",
+                                Where::Text, TextSpan{span.offset + i, 1}});
+            return;
+        }
+        seen[folded] = true;
+    }
 }
 
 void checkGetChoice(Problems& problems, std::string_view text) {
@@ -112,12 +145,17 @@ void checkGetChoice(Problems& problems, std::string_view text) {
         malformed(problems, "GetChoice without a variable");
     }
     auto count = static_cast<int>(choice.choices.size());
-    if (count < 2 || count > 20) {
-        problems.push_back({"range", "GetChoice has " + std::to_string(count) +
-                                         (count == 1 ? " choice character" : " choice characters") +
-                                         ", not 2 to 20"});
+    TextSpan choices = wordAt(text, 0);
+    if (count < CHOICES_FIRST || count > CHOICES_LAST) {
+        problems.push_back({"range",
+                            "GetChoice has " + std::to_string(count) +
+                                (count == 1 ? " choice character" : " choice characters") +
+                                ", not " + std::to_string(CHOICES_FIRST) + " to " +
+                                std::to_string(CHOICES_LAST),
+                            Where::Text, choices});
     }
-    checkVariable(problems, choice.variable);
+    checkRepeatedChoice(problems, choice.choices, choices);
+    checkVariable(problems, choice.variable, wordAt(text, 1));
 }
 
 void checkListAnswer(Problems& problems, std::string_view text) {
@@ -125,7 +163,7 @@ void checkListAnswer(Problems& problems, std::string_view text) {
     if (!variable) {
         malformed(problems, "ListAnswer without a variable");
     }
-    checkVariable(problems, variable);
+    checkVariable(problems, variable, wordAt(text, 0));
 }
 
 void checkOutputAnswer(Problems& problems, std::string_view text) {
@@ -144,13 +182,17 @@ void checkOutputAnswer(Problems& problems, std::string_view text) {
         problems.push_back({"quote-in-text",
                             "double quote inside the OutputAnswer label: it ends "
                             "the label after \"" +
-                                output.label + "\""});
+                                output.label + "\"",
+                            Where::Text, TextSpan{output.label.size() + 1, 1}});
         return;
     }
     if (!output.variable) {
         malformed(problems, "OutputAnswer without a variable");
     }
-    checkVariable(problems, output.variable);
+    // The variable is the first word after the label's closing quote.
+    std::size_t after = output.hasLabel ? output.label.size() + 2 : 0;
+    TextSpan variable = wordAt(text.substr(after), 0);
+    checkVariable(problems, output.variable, {after + variable.offset, variable.length});
 }
 
 void checkSetFlag(Problems& problems, std::string_view text) {
@@ -163,15 +205,21 @@ void checkSetFlag(Problems& problems, std::string_view text) {
     if (!flag.number) {
         malformed(problems, "SetFlag flag \"" + fields.flag + "\" without a number");
     }
-    if (!equalIgnoringCase(fields.onOff, "ON") && !equalIgnoringCase(fields.onOff, "OFF")) {
+    if (!equalIgnoringCase(fields.onOff, SWITCH_ON) &&
+        !equalIgnoringCase(fields.onOff, SWITCH_OFF)) {
         malformed(problems, "SetFlag without a switch ON or OFF");
     }
-    char letter = flag.letter.value_or('A');
+    TextSpan word = wordAt(text, 0);
+    char letter = flag.letter.value_or(FLAG_LETTER_FIRST);
     if (flagSetOfLetter(letter) < 0) {
-        problems.push_back(
-            {"range", "SetFlag letter " + std::string(1, letter) + " is not in A to D"});
+        problems.push_back({"range",
+                            "SetFlag letter " + std::string(1, letter) + " is not in " +
+                                std::string(1, FLAG_LETTER_FIRST) + " to " +
+                                std::string(1, FLAG_LETTER_LAST),
+                            Where::Text, TextSpan{word.offset, 1}});
     }
-    checkRange(problems, flag.number, 1, 8, "SetFlag number");
+    checkRange(problems, flag.number, 1, FLAGS_PER_SET, "SetFlag number",
+               {word.offset + 1, word.length - 1});
 }
 
 void checkSetSecurity(Problems& problems, std::string_view text) {
@@ -180,7 +228,8 @@ void checkSetSecurity(Problems& problems, std::string_view text) {
     if (!level) {
         malformed(problems, "SetSecurity without a level");
     }
-    checkRange(problems, level, 0, 32000, "SetSecurity level");
+    checkRange(problems, level, SECURITY_FIRST, SECURITY_LAST, "SetSecurity level",
+               wordAt(text, 0));
 }
 
 }  // namespace

@@ -1,16 +1,25 @@
 #pragma once
-// The argument checks of `zemlor check`: what is wrong with the argument text
-// of one command, read with the same functions the simulator reads it with.
+// The argument checks: what is wrong with the argument text of one command,
+// read with the same functions the simulator reads it with.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/finding_places.h"
 #include "script/script_line.h"
 
-// One thing wrong with a line; its code is short and stable, for scripts and CI.
+// One thing wrong with a line, and what of the line it is about.
 struct Problem {
-    std::string code;  // "unknown-command", "malformed", "range", "ask-minimum", "quote-in-text"
+    enum class Where {
+        Keyword,  // the keyword, or the unknown word
+        Text,     // the span of the text
+        Command,  // the whole command, keyword and text
+    };
+    std::string code;  // a code of the rules, such as "range"
     std::string message;
+    Where where = Where::Keyword;
+    TextSpan span{0, 0};
 };
 
 // The problems of one line of the store; none for commands without argument

@@ -2,42 +2,42 @@
 
 #include <string>
 
+#include "analysis/finding_places.h"
+
 namespace {
 
 struct OpenIf {
-    int line;
+    int record;
     bool sawElse = false;
 };
 
-Finding structureFinding(int line, std::string message) {
-    return {line, "if-structure", std::move(message)};
-}
-
 }  // namespace
 
-std::vector<Finding> ifStructureFindings(const LineStore& store,
-                                         const std::vector<int>& recordLines) {
+std::vector<Finding> ifStructureFindings(const LineStore& store, const ScriptPlaces& places) {
     std::vector<Finding> findings;
     std::vector<OpenIf> open;
+    auto add = [&](int record, std::string message) {
+        findings.push_back(
+            findingAtKeyword(store, places, record, "if-structure", std::move(message)));
+    };
     for (int i = 0; i < store.count; ++i) {
-        int line = recordLines[static_cast<std::size_t>(i)];
         switch (store.lines[i].code) {
             case CMD_IF:
-                open.push_back({line});
+                open.push_back({i});
                 break;
             case CMD_ELSE:
                 if (open.empty()) {
-                    findings.push_back(structureFinding(line, "Else without an open If"));
+                    add(i, "Else without an open If");
                 } else if (open.back().sawElse) {
-                    findings.push_back(structureFinding(
-                        line, "second Else in the If of line " + std::to_string(open.back().line)));
+                    add(i, "second Else in the If of line " +
+                               std::to_string(places.lineOf(open.back().record)));
                 } else {
                     open.back().sawElse = true;
                 }
                 break;
             case CMD_ENDIF:
                 if (open.empty()) {
-                    findings.push_back(structureFinding(line, "Endif without an open If"));
+                    add(i, "Endif without an open If");
                 } else {
                     open.pop_back();
                 }
@@ -47,7 +47,7 @@ std::vector<Finding> ifStructureFindings(const LineStore& store,
         }
     }
     for (const OpenIf& unclosed : open) {
-        findings.push_back(structureFinding(unclosed.line, "If never closed by an Endif"));
+        add(unclosed.record, "If never closed by an Endif");
     }
     return findings;
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The If, Else and Endif structure of a script as the simulator follows it:
-// every If closed by an Endif, at most one Else in each, none outside an If.
+// The If, Else and Endif structure of a script as a whole: what the
+// simulator would report as a mismatch, or stumble over, at run time.
 #include <vector>
 
-#include "analysis/check_script.h"
+#include "analysis/finding.h"
 #include "script/line_store.h"
+#include "script/script_reader.h"
 
-// The if-structure findings of the stored lines; recordLines gives the file
-// line of each.
-std::vector<Finding> ifStructureFindings(const LineStore& store,
-                                         const std::vector<int>& recordLines);
+// The if-structure findings of the stored lines, each at the keyword that is
+// out of place.
+std::vector<Finding> ifStructureFindings(const LineStore& store, const ScriptPlaces& places);

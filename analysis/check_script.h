@@ -1,23 +1,17 @@
 #pragma once
-// The findings of `zemlor check` for one script: what a user should know
-// before the script reaches callers. The script is read with the editor's
-// own reader, so a finding names a line as the file numbers it (from 1), even
-// where the reader splits one file line into several lines of the script.
-#include <cstdio>
-#include <optional>
-#include <string>
+// The findings of a script: what a user should know before the script reaches
+// callers. The script is loaded as the editor loads it, so a finding names a
+// place as the file has it, even where the reader splits one file line into
+// several lines of the script.
 #include <string_view>
 #include <vector>
 
-struct Finding {
-    int line;          // the line of the file, from 1
-    std::string code;  // short and stable, such as "range"
-    std::string message;
+#include "analysis/finding.h"
+#include "script/line_store.h"
+#include "script/script_loader.h"
 
-    bool operator==(const Finding&) const = default;
-};
+// The findings of a loaded script, ordered by line and column.
+std::vector<Finding> checkLoadedScript(const LineStore& store, const ScriptLoad& load);
 
-// The findings of a script, in the order of their lines.
+// The same for the bytes of a file, loaded into a store of its own.
 std::vector<Finding> checkScriptText(std::string_view bytes);
-// The same for an open file; nothing when the file could not be read to its end.
-std::optional<std::vector<Finding>> checkScriptFile(std::FILE* file);

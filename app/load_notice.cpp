@@ -29,34 +29,13 @@ std::string loadedRow(std::string_view fileName, int linesLoaded, const ScriptFi
     return lineWithName("", fileName, " did not load exactly: " + loaded);
 }
 
-// One row for each kind of thing the loaded lines do not hold.
-void addLeftOutRows(const ScriptFit& fit, std::vector<std::string>& rows) {
-    if (fit.textsCut > 0) {
-        rows.push_back(counted(fit.textsCut, "text was", "texts were") +
-                       " longer than 234 characters and cut.");
-    }
-    if (fit.nulBytesDropped > 0) {
-        rows.push_back(counted(fit.nulBytesDropped, "NUL byte was", "NUL bytes were") +
-                       " dropped.");
-    }
-    if (fit.bytesAfterCtrlZ > 0) {
-        rows.push_back(counted(fit.bytesAfterCtrlZ, "byte", "bytes") +
-                       " after the Ctrl-Z that ends the file" +
-                       (fit.bytesAfterCtrlZ == 1 ? " was" : " were") + " left out.");
-    }
-    if (fit.loneCarriageReturns > 0) {
-        rows.push_back(fit.loneCarriageReturns == 1
-                           ? std::string("1 line end was a CR alone: those two lines were joined.")
-                           : std::to_string(fit.loneCarriageReturns) +
-                                 " line ends were a CR alone: those lines were joined.");
-    }
-}
-
 }  // namespace
 
 void showIncompleteLoad(std::string_view fileName, int linesLoaded, const ScriptFit& fit) {
     std::vector<std::string> texts = {loadedRow(fileName, linesLoaded, fit)};
-    addLeftOutRows(fit, texts);
+    for (std::string& sentence : leftOutSentences(fit)) {
+        texts.push_back(std::move(sentence));
+    }
     texts.push_back("Saving writes only what was loaded. Press any key to continue.");
     saveWindow(SLOT_UPPER_SCREEN);
     showCentredNotice(8, texts, ATTR_BLACK_ON_GREY);

@@ -3,7 +3,7 @@
 // writes only what was loaded, so the user is told before editing begins.
 #include <string_view>
 
-#include "script/script_reader.h"
+#include "script/script_loader.h"
 
 // Shows over the page how many lines were loaded and what was lost, waits for
 // a key and puts the page back.

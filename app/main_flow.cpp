@@ -28,7 +28,7 @@
 #include "screen/windows.h"
 #include "script/fatal_error.h"
 #include "script/line_store.h"
-#include "script/script_reader.h"
+#include "script/script_loader.h"
 #include "script/script_writer.h"
 #include "sim/simulation.h"
 

@@ -8,7 +8,7 @@
 
 #include "analysis/check_script.h"
 #include "cli/check_report.h"
-#include "platform/exact_files.h"
+#include "script/script_loader.h"
 
 namespace {
 
@@ -19,17 +19,13 @@ constexpr int STATUS_UNREADABLE = 2;
 // The findings of one file, or nothing when it could not be read; why not
 // goes to errors.
 std::optional<std::vector<Finding>> checkFile(const std::string& path, std::string& errors) {
-    std::FILE* file = openRegularForReading(path);
-    if (file == nullptr) {
-        errors += "zemlor: " + path + ": " + std::strerror(errno) + "\n";
+    LineStore store;
+    ScriptLoad load = loadScript(path, store);
+    if (!load.loaded()) {
+        errors += "zemlor: " + path + ": " + load.reason() + "\n";
         return std::nullopt;
     }
-    std::optional<std::vector<Finding>> findings = checkScriptFile(file);
-    std::fclose(file);
-    if (!findings) {
-        errors += "zemlor: " + path + ": the file could not be read to its end\n";
-    }
-    return findings;
+    return checkLoadedScript(store, load);
 }
 
 std::string counted(std::size_t count, const char* one, const char* many) {

@@ -10,7 +10,7 @@
 #include "platform/exact_files.h"
 #include "script/command_table.h"
 #include "script/line_store.h"
-#include "script/script_reader.h"
+#include "script/script_loader.h"
 #include "sim/answer_log.h"
 #include "sim/finish_run.h"
 #include "sim/simulation.h"
@@ -61,23 +61,6 @@ std::optional<std::vector<std::string>> readAnswers(const std::string& path, std
     return answerLines(*text);
 }
 
-bool loadScript(const std::string& path, LineStore& store, ScriptPlaces& places,
-                std::string& errors) {
-    std::FILE* file = openRegularForReading(path);
-    if (file == nullptr) {
-        errors += problemWith(path, std::strerror(errno));
-        return false;
-    }
-    ScriptFit fit;
-    readScriptFile(file, store, fit, &places);
-    std::fclose(file);
-    if (fit.readFailed) {
-        errors += problemWith(path, "the file could not be read to its end");
-        return false;
-    }
-    return true;
-}
-
 // The closing listing as F2 shows it, one statement a line.
 std::string listingText() {
     if (answerLog.listingOutOfMemory) {
@@ -114,7 +97,7 @@ int closeRun(const CommandLine& command, const LineStore& store, const ScriptPla
     const SimulateOptions& options = command.simulate;
     int status = STATUS_DONE;
     if (state.halted) {
-        const int fileLine = places.recordLines[static_cast<std::size_t>(state.line)];
+        const int fileLine = places.lineOf(state.line);
         run.errors += "zemlor: " + command.files[0] + ":" + std::to_string(fileLine) + ": " +
                       caller.refusal() + " for \"" + displayForm(store.lines[state.line]) + "\"\n";
         status = STATUS_FAILED;
@@ -151,11 +134,12 @@ SimulateRun runSimulate(const CommandLine& command) {
     SimulateRun run{STATUS_NO_SCRIPT, {}, {}};
     const SimulateOptions& options = command.simulate;
     LineStore store;
-    store.create();
-    ScriptPlaces places;
-    if (!loadScript(command.files[0], store, places, run.errors)) {
+    ScriptLoad load = loadScript(command.files[0], store);
+    if (!load.loaded()) {
+        run.errors += problemWith(command.files[0], load.reason());
         return run;
     }
+    const ScriptPlaces& places = load.places;
     std::optional<std::vector<std::string>> answers = readAnswers(options.answers, run.errors);
     if (!answers) {
         run.status = STATUS_FAILED;

@@ -107,7 +107,8 @@ void LineSplitter::addRecord(std::string_view body, std::size_t firstWord, std::
     if (code != CMD_UNKNOWN) {
         textStart = first.end;
         if (textStart == end) {
-            records.push_back({code, " ", false});  // a keyword alone: no argument
+            // A keyword alone: no argument.
+            records.push_back({code, " ", false, offset + first.start, offset + end, offset + end});
             return;
         }
         // One blank separates the keyword from its text. Any other white space
@@ -120,13 +121,15 @@ void LineSplitter::addRecord(std::string_view body, std::size_t firstWord, std::
     if (cut) {
         end = cutPoint(body, textStart, firstWord, endWord);
     }
-    records.push_back({code, body.substr(textStart, end - textStart), cut});
+    records.push_back({code, body.substr(textStart, end - textStart), cut, offset + first.start,
+                       offset + textStart, offset + end});
 }
 
 const std::vector<LineRecord>& LineSplitter::split(std::string_view line) {
     records.clear();
     std::size_t blanks = line.find_first_not_of(' ');
-    line.remove_prefix(blanks == std::string_view::npos ? line.size() : blanks);
+    offset = blanks == std::string_view::npos ? line.size() : blanks;
+    line.remove_prefix(offset);
     bool hasLineEnd = !line.empty() && line.back() == '\n';
     std::string_view body = hasLineEnd ? line.substr(0, line.size() - 1) : line;
 
@@ -135,7 +138,7 @@ const std::vector<LineRecord>& LineSplitter::split(std::string_view line) {
         // Nothing but white space: a blank line, or nothing at all when no
         // line feed ends it (the file's last line, or the piece of a longer one).
         if (hasLineEnd) {
-            records.push_back({CMD_TEXT, "", false});
+            records.push_back({CMD_TEXT, "", false, offset, offset, offset});
         }
         return records;
     }

@@ -11,11 +11,15 @@
 #include "script/script_line.h"
 
 // One record of a line: its code and its text, a view into the line, already
-// cut to what a record holds.
+// cut to what a record holds, and where it stands in the line (offsets from
+// the start of the line given to split).
 struct LineRecord {
     CommandCode code;
     std::string_view text;
-    bool cut;  // the text was longer than a record holds
+    bool cut;                // the text was longer than a record holds
+    std::size_t start = 0;   // the record's first word
+    std::size_t textAt = 0;  // the first byte of its text; for a keyword alone, just past it
+    std::size_t end = 0;     // just past its last byte
 };
 
 class LineSplitter {
@@ -48,4 +52,5 @@ class LineSplitter {
     std::vector<Word> words;
     std::vector<std::size_t> commandStarts;  // indices into words
     std::vector<LineRecord> records;
+    std::size_t offset = 0;  // the blanks before the body of the line being split
 };

@@ -21,21 +21,32 @@ void LineStore::create() {
 }
 
 void LineStore::create(std::uint64_t freeBytes) {
+    if (!allocate(freeBytes)) {
+        endWithFatalError("ERROR -- Unable to allocate memory");
+    }
+}
+
+bool LineStore::allocate() {
+    return allocate(hostFreeMemoryBytes());
+}
+
+bool LineStore::allocate(std::uint64_t freeBytes) {
     release();
     std::int32_t wanted = capacityFor(freeBytes);
     if (wanted <= 0) {
-        endWithFatalError("ERROR -- Unable to allocate memory");
+        return false;
     }
     // Value-initialised: every byte zero, so every text is empty.
     lines.reset(new (std::nothrow) ScriptLine[wanted + 1]());
     if (!lines) {
-        endWithFatalError("ERROR -- Unable to allocate memory");
+        return false;
     }
     for (std::int32_t i = 0; i <= wanted; ++i) {
         lines[i].code = CMD_TEXT;
     }
     capacity = wanted;
     count = 0;
+    return true;
 }
 
 void LineStore::release() {

@@ -29,6 +29,10 @@ struct LineStore {
     void create();
     // The same for a given free-memory figure (the tests choose it).
     void create(std::uint64_t freeBytes);
+    // The same without ending the program: false, and no store, when there
+    // is no room.
+    bool allocate();
+    bool allocate(std::uint64_t freeBytes);
     // Frees the records; the store is empty with capacity 0 afterwards.
     void release();
 

@@ -1,13 +1,10 @@
 #include "script/script_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "platform/exact_files.h"
-#include "platform/host_files.h"
-#include "script/fatal_error.h"
 #include "script/line_splitter.h"
-#include "script/script_directory.h"
 
 namespace {
 
@@ -60,10 +57,10 @@ class TextBytes {
     std::size_t at = 0;
 };
 
-// Keeps the first file line of one kind of thing left out; 0 is no place.
-void noteFirst(int& first, int line) {
-    if (first == 0) {
-        first = line;
+// Keeps the first place of one kind of thing left out.
+void noteFirst(FilePoint& first, FilePoint point) {
+    if (!first) {
+        first = point;
     }
 }
 
@@ -77,26 +74,56 @@ class LineReader {
     // The file line the last line taken began on.
     int lineNumber() const { return startLine; }
 
+    // The file column of the byte at index of the last line taken: the bytes
+    // dropped before it on that line count too.
+    int columnOf(std::size_t index) const {
+        int column = startColumn + static_cast<int>(index);
+        for (const Drop& drop : drops) {
+            column += drop.index <= index ? drop.bytes : 0;
+        }
+        return column;
+    }
+
+    // The bytes dropped within [from, to) of the last line taken, as gaps of a
+    // record whose text begins at from.
+    void addGaps(int record, std::size_t from, std::size_t to,
+                 std::vector<ScriptPlaces::Gap>& gaps) const {
+        for (const Drop& drop : drops) {
+            if (drop.index > from && drop.index < to) {
+                gaps.push_back({record, drop.index - from, drop.bytes});
+            }
+        }
+    }
+
     // Takes the next line of at most LINE_CHUNK characters, its line feed
     // counted and kept. Returns false when the file is over before a
     // character was read.
     bool next(std::string& line) {
         line.clear();
+        drops.clear();
         startLine = fileLine;
+        startColumn = fileColumn;
         while (!ended && line.size() < LINE_CHUNK) {
             int c = bytes.next();
             if (c == END_OF_FILE || c == CTRL_Z) {
                 end(c);
-            } else if (c == '\r') {
+                continue;
+            }
+            ++fileColumn;
+            if (c == '\r') {
+                carriageReturnColumn = afterCarriageReturn ? carriageReturnColumn : fileColumn - 1;
                 afterCarriageReturn = true;
+                noteDrop(line.size());
             } else if (c == '\0') {
                 ++fit.nulBytesDropped;
-                notePlace(&ScriptPlaces::firstNulLine);
+                notePlace(&ScriptPlaces::firstNul, fileColumn - 1);
+                noteDrop(line.size());
             } else {
                 noteLoneCarriageReturn(c);
                 line += static_cast<char>(c);
                 if (c == '\n') {
                     ++fileLine;
+                    fileColumn = 1;
                     break;
                 }
             }
@@ -113,7 +140,7 @@ class LineReader {
         if (c == CTRL_Z) {
             fit.bytesAfterCtrlZ = bytes.countRest();
             if (fit.bytesAfterCtrlZ > 0) {
-                notePlace(&ScriptPlaces::ctrlZLine);
+                notePlace(&ScriptPlaces::ctrlZ, fileColumn);
             }
         }
     }
@@ -124,32 +151,68 @@ class LineReader {
     void noteLoneCarriageReturn(int c) {
         if (afterCarriageReturn && c != '\n') {
             ++fit.loneCarriageReturns;
-            notePlace(&ScriptPlaces::firstLoneCarriageReturnLine);
+            notePlace(&ScriptPlaces::firstLoneCarriageReturn, carriageReturnColumn);
         }
         afterCarriageReturn = false;
     }
 
     // Keeps the first place of one kind.
-    void notePlace(int ScriptPlaces::*first) const {
+    void notePlace(FilePoint ScriptPlaces::*first, int column) const {
         if (places != nullptr) {
-            noteFirst(places->*first, fileLine);
+            noteFirst(places->*first, {fileLine, column, column});
         }
     }
+
+    // A dropped byte before the line's byte at index; the first drop of a
+    // line stands where its first byte will.
+    void noteDrop(std::size_t index) {
+        if (drops.empty() && index == 0) {
+            ++startColumn;
+        } else if (!drops.empty() && drops.back().index == index) {
+            ++drops.back().bytes;
+        } else {
+            drops.push_back({index, 1});
+        }
+    }
+
+    struct Drop {
+        std::size_t index;
+        int bytes;
+    };
 
     Bytes& bytes;
     ScriptFit& fit;
     ScriptPlaces* places;
     int fileLine = 1;
+    int fileColumn = 1;  // of the next byte
     int startLine = 1;
+    int startColumn = 1;
+    int carriageReturnColumn = 0;  // the first of the carriage returns just read
+    std::vector<Drop> drops;       // the bytes dropped within the last line taken
     bool ended = false;
     bool afterCarriageReturn = false;
 };
 
-// Notes the place of a record stored from the given file line.
-void noteRecord(ScriptPlaces* places, int line, bool cut) {
-    if (places != nullptr) {
-        places->recordLines.push_back(line);
-        noteFirst(places->firstCutLine, cut ? line : 0);
+// Where a record of the last line the reader took stands in the file.
+template <typename Reader>
+RecordPlace placeOf(const Reader& reader, const LineRecord& record) {
+    const int column = reader.columnOf(record.start);
+    const int end = record.end > record.start ? reader.columnOf(record.end - 1) : column;
+    return {reader.lineNumber(), column, reader.columnOf(record.textAt), end};
+}
+
+// Notes the place of a record stored from the last line the reader took.
+template <typename Reader>
+void noteRecord(ScriptPlaces* places, const Reader& reader, const LineRecord& record) {
+    if (places == nullptr) {
+        return;
+    }
+    const int index = static_cast<int>(places->records.size());
+    const RecordPlace place = placeOf(reader, record);
+    places->records.push_back(place);
+    reader.addGaps(index, record.textAt, record.end, places->gaps);
+    if (record.cut) {
+        noteFirst(places->firstCut, {place.line, place.endColumn + 1, place.endColumn + 1});
     }
 }
 
@@ -169,14 +232,15 @@ int readLines(Bytes& bytes, LineStore& store, ScriptFit& fit, ScriptPlaces* plac
             if (stored >= store.capacity) {
                 fit.linesLeftUnread = true;
                 if (places != nullptr) {
-                    noteFirst(places->firstUnreadLine, reader.lineNumber());
+                    const RecordPlace place = placeOf(reader, record);
+                    noteFirst(places->firstUnread, {place.line, place.column, place.endColumn});
                 }
                 store.count = static_cast<std::int16_t>(stored);
                 return stored;
             }
             setLine(store.lines[stored], record.code, record.text);
             fit.textsCut += record.cut ? 1 : 0;
-            noteRecord(places, reader.lineNumber(), record.cut);
+            noteRecord(places, reader, record);
             ++stored;
         }
     }
@@ -185,6 +249,16 @@ int readLines(Bytes& bytes, LineStore& store, ScriptFit& fit, ScriptPlaces* plac
 }
 
 }  // namespace
+
+int ScriptPlaces::columnInText(int record, std::size_t offset) const {
+    int column = records[static_cast<std::size_t>(record)].textColumn + static_cast<int>(offset);
+    auto first = std::lower_bound(gaps.begin(), gaps.end(), record,
+                                  [](const Gap& gap, int wanted) { return gap.record < wanted; });
+    for (auto gap = first; gap != gaps.end() && gap->record == record; ++gap) {
+        column += gap->offset <= offset ? gap->bytes : 0;
+    }
+    return column;
+}
 
 int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit, ScriptPlaces* places) {
     FileBytes bytes(file);
@@ -196,24 +270,4 @@ int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit, ScriptPlac
 int readScriptText(std::string_view bytes, LineStore& store, ScriptFit& fit, ScriptPlaces* places) {
     TextBytes text(bytes);
     return readLines(text, store, fit, places);
-}
-
-int readScript(std::string_view fileName) {
-    ScriptFit fit;
-    return readScript(fileName, fit);
-}
-
-int readScript(std::string_view fileName, ScriptFit& fit) {
-    return readScriptFrom(hostPath(scriptPath(fileName)), fileName, fit);
-}
-
-int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit& fit) {
-    lineStore.create();
-    std::FILE* file = openRegularForReading(path);
-    if (file == nullptr) {
-        endWithFatalError("ERROR -- Unable to open " + std::string(fileName) + "\n");
-    }
-    int stored = readScriptFile(file, lineStore, fit);
-    std::fclose(file);
-    return stored;
 }

@@ -3,6 +3,7 @@
 // with a line feed, carriage returns are dropped wherever they stand, and a
 // Ctrl-Z byte ends the file. Lines are taken 254 characters at a time (a longer
 // line is read as several), and each is split into one record per command.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -32,28 +33,47 @@ struct ScriptFit {
     }
 };
 
-// Where in the file its records and the things left out stand, as lines of
-// the file counted from 1 by their line feeds: a file line that the reader
-// splits into several records gives each of them its number. 0: nowhere.
-struct ScriptPlaces {
-    std::vector<int> recordLines;  // the file line of each record stored, in order
-    int firstUnreadLine = 0;       // the first record that found the store full
-    int firstCutLine = 0;          // the first text cut to fit a record
-    int firstNulLine = 0;
-    int ctrlZLine = 0;  // the Ctrl-Z with bytes after it
-    int firstLoneCarriageReturnLine = 0;
+// Where one record stands in the file: its line, counted from 1 by the line
+// feeds (a file line that the reader splits into several records gives each
+// of them its number), and columns of that line, counted from 1 in bytes, one
+// byte being one character of code page 437.
+struct RecordPlace {
+    int line = 0;
+    int column = 0;      // the record's first word: its keyword, or an unknown word
+    int textColumn = 0;  // the first byte of its text; for a keyword alone, just past it
+    int endColumn = 0;   // its last byte
 };
 
-// Creates `lineStore`, reads the file fileName of the script directory into it
-// and returns the number of lines stored (also left in lineStore.count). Ends
-// the program with "ERROR -- Unable to open <fileName>" when the file cannot
-// be opened, and with the store's message when there is no memory for it.
-int readScript(std::string_view fileName);
-int readScript(std::string_view fileName, ScriptFit& fit);
-// The same for a script whose host path was resolved already: path is read
-// exactly as given, and fileName is the name the error message shows. Only an
-// ordinary file is read; the open never waits (a named pipe is refused).
-int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit& fit);
+// A place of the file: its line and column, from 1. Line 0: nowhere.
+struct FilePoint {
+    int line = 0;
+    int column = 0;
+    int endColumn = 0;  // the last column of what stands there
+
+    explicit operator bool() const { return line != 0; }
+};
+
+// Where in the file its records and the things left out stand.
+struct ScriptPlaces {
+    std::vector<RecordPlace> records;  // one for each record stored, in order
+    // Bytes that the reader dropped inside the text of a record (a NUL, a
+    // carriage return alone), so that columns after them count them too.
+    struct Gap {
+        int record;
+        std::size_t offset;  // where in the record's text the bytes were
+        int bytes;
+    };
+    std::vector<Gap> gaps;
+    FilePoint firstUnread;  // the first record that found the store full
+    FilePoint firstCut;     // what the first text cut to fit a record lost
+    FilePoint firstNul;
+    FilePoint ctrlZ;  // the Ctrl-Z with bytes after it
+    FilePoint firstLoneCarriageReturn;
+
+    int lineOf(int record) const { return records[static_cast<std::size_t>(record)].line; }
+    // The file column of the byte at offset of a record's text.
+    int columnInText(int record, std::size_t offset) const;
+};
 
 // Read into a store just created (every record blank): from an open file, or
 // from the bytes of a file held in memory. Both fill lines[0] onwards, stop

@@ -15,7 +15,7 @@
 #include "editor/editor_state.h"
 #include "script/line_store.h"
 #include "script/script_directory.h"
-#include "script/script_reader.h"
+#include "script/script_loader.h"
 #include "script/script_writer.h"
 #include "support/file_size_limit.h"
 #include "support/screen_fixture.h"

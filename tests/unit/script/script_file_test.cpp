@@ -10,7 +10,7 @@
 #include "app/fatal_error_screen.h"
 #include "script/fatal_error.h"
 #include "script/script_directory.h"
-#include "script/script_reader.h"
+#include "script/script_loader.h"
 #include "script/script_writer.h"
 #include "script_lines.h"
 #include "support/screen_fixture.h"

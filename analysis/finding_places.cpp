@@ -1,0 +1,70 @@
+#include "analysis/finding_places.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "script/command_table.h"
+
+namespace {
+
+Finding finding(int line, int column, int endColumn, std::string_view code, std::string message) {
+    return {line,
+            column,
+            std::max(column, endColumn),
+            findingRule(code).severity,
+            std::string(code),
+            std::move(message)};
+}
+
+}  // namespace
+
+std::optional<TextSpan> wordSpan(std::string_view text, int index) {
+    std::size_t at = 0;
+    for (int word = 0;; ++word) {
+        while (at < text.size() && isWhiteSpace(text[at])) {
+            ++at;
+        }
+        if (at == text.size()) {
+            return std::nullopt;
+        }
+        std::size_t end = at;
+        while (end < text.size() && !isWhiteSpace(text[end])) {
+            ++end;
+        }
+        if (word == index) {
+            return TextSpan{at, end - at};
+        }
+        at = end;
+    }
+}
+
+Finding findingInText(const ScriptPlaces& places, int record, TextSpan span, std::string_view code,
+                      std::string message) {
+    const int first = places.columnInText(record, span.offset);
+    const int last =
+        span.length == 0 ? first : places.columnInText(record, span.offset + span.length - 1);
+    return finding(places.lineOf(record), first, last, code, std::move(message));
+}
+
+Finding findingAtKeyword(const LineStore& store, const ScriptPlaces& places, int record,
+                         std::string_view code, std::string message) {
+    const ScriptLine& line = store.lines[record];
+    const RecordPlace& place = places.records[static_cast<std::size_t>(record)];
+    std::size_t length = 0;
+    if (line.code == CMD_UNKNOWN) {
+        std::optional<TextSpan> word = wordSpan(lineText(line), 0);
+        if (word) {
+            return findingInText(places, record, *word, code, std::move(message));
+        }
+    } else {
+        length = std::strlen(commandKeyword(line.code));
+    }
+    const int last = place.column + static_cast<int>(length) - 1;
+    return finding(place.line, place.column, last, code, std::move(message));
+}
+
+Finding findingOnRecord(const ScriptPlaces& places, int record, std::string_view code,
+                        std::string message) {
+    const RecordPlace& place = places.records[static_cast<std::size_t>(record)];
+    return finding(place.line, place.column, place.endColumn, code, std::move(message));
+}

@@ -1,0 +1,5 @@
+#include "analysis/flow.h"
+
+std::vector<Finding> flowFindings(const LineStore&, const ScriptPlaces&) {
+    return {};
+}

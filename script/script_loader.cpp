@@ -1,0 +1,110 @@
+#include "script/script_loader.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/exact_files.h"
+#include "platform/host_files.h"
+#include "script/fatal_error.h"
+#include "script/script_directory.h"
+
+namespace {
+
+// "1 <one>" or "n <many>".
+std::string counted(std::int64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string ScriptLoad::reason() const {
+    switch (error) {
+        case LoadError::NoMemory:
+            return "there is no memory for the script";
+        case LoadError::CannotOpen:
+            return std::strerror(errorNumber);
+        case LoadError::CannotRead:
+            return "the file could not be read to its end";
+        case LoadError::None:
+            break;
+    }
+    return {};
+}
+
+ScriptLoad loadScript(const std::string& path, LineStore& store) {
+    ScriptLoad load;
+    if (!store.allocate()) {
+        load.error = LoadError::NoMemory;
+        return load;
+    }
+    std::FILE* file = openRegularForReading(path);
+    if (file == nullptr) {
+        load.error = LoadError::CannotOpen;
+        load.errorNumber = errno;
+        return load;
+    }
+    readScriptFile(file, store, load.fit, &load.places);
+    std::fclose(file);
+    if (load.fit.readFailed) {
+        load.error = LoadError::CannotRead;
+    }
+    return load;
+}
+
+ScriptLoad loadScriptBytes(std::string_view bytes, LineStore& store) {
+    ScriptLoad load;
+    if (!store.allocate()) {
+        load.error = LoadError::NoMemory;
+        return load;
+    }
+    readScriptText(bytes, store, load.fit, &load.places);
+    return load;
+}
+
+int readScript(std::string_view fileName) {
+    ScriptFit fit;
+    return readScript(fileName, fit);
+}
+
+int readScript(std::string_view fileName, ScriptFit& fit) {
+    return readScriptFrom(hostPath(scriptPath(fileName)), fileName, fit);
+}
+
+int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit& fit) {
+    ScriptLoad load = loadScript(path, lineStore);
+    if (load.error == LoadError::NoMemory) {
+        endWithFatalError("ERROR -- Unable to allocate memory");
+    }
+    if (load.error == LoadError::CannotOpen) {
+        endWithFatalError("ERROR -- Unable to open " + std::string(fileName) + "\n");
+    }
+    fit = load.fit;
+    return lineStore.count;
+}
+
+std::vector<std::string> leftOutSentences(const ScriptFit& fit) {
+    std::vector<std::string> sentences;
+    if (fit.textsCut > 0) {
+        sentences.push_back(counted(fit.textsCut, "text was", "texts were") + " longer than " +
+                            std::to_string(SCRIPT_TEXT_MAX) + " characters and cut.");
+    }
+    if (fit.nulBytesDropped > 0) {
+        sentences.push_back(counted(fit.nulBytesDropped, "NUL byte was", "NUL bytes were") +
+                            " dropped.");
+    }
+    if (fit.bytesAfterCtrlZ > 0) {
+        sentences.push_back(counted(fit.bytesAfterCtrlZ, "byte", "bytes") +
+                            " after the Ctrl-Z that ends the file" +
+                            (fit.bytesAfterCtrlZ == 1 ? " was" : " were") + " left out.");
+    }
+    if (fit.loneCarriageReturns > 0) {
+        sentences.push_back(
+            fit.loneCarriageReturns == 1
+                ? std::string("1 line end was a CR alone: those two lines were joined.")
+                : std::to_string(fit.loneCarriageReturns) +
+                      " line ends were a CR alone: those lines were joined.");
+    }
+    return sentences;
+}

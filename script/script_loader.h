@@ -1,0 +1,52 @@
+#pragma once
+// The one way a script file comes into a store: the editor, `check` and
+// `simulate` all load through here. Nothing here ends the program; what went
+// wrong comes back for the caller to say in its own place.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/line_store.h"
+#include "script/script_reader.h"
+
+enum class LoadError {
+    None,
+    NoMemory,    // the store could not be had
+    CannotOpen,  // errorNumber says why
+    CannotRead,  // the file could not be read to its end
+};
+
+struct ScriptLoad {
+    LoadError error = LoadError::None;
+    int errorNumber = 0;  // the errno of CannotOpen
+    ScriptFit fit;        // what of the file did not get into the store
+    ScriptPlaces places;  // where each record came from
+
+    bool loaded() const { return error == LoadError::None; }
+    // Why the load failed, in words ("No such file or directory").
+    std::string reason() const;
+};
+
+// Creates the store (sized as the editor sizes it) and reads the file at path
+// into it, exactly as named. Only an ordinary file is read.
+ScriptLoad loadScript(const std::string& path, LineStore& store);
+// The same for the bytes of a file held in memory.
+ScriptLoad loadScriptBytes(std::string_view bytes, LineStore& store);
+
+// The editor's load of the script it opens: creates `lineStore`, reads the
+// file fileName of the script directory into it and returns the number of
+// lines stored (also left in lineStore.count). Ends the program with "ERROR --
+// Unable to open <fileName>" when the file cannot be opened, and with the
+// store's message when there is no memory for it.
+int readScript(std::string_view fileName);
+int readScript(std::string_view fileName, ScriptFit& fit);
+// The same for a script whose host path was resolved already: path is read
+// exactly as given, and fileName is the name the error message shows. Only an
+// ordinary file is read; the open never waits (a named pipe is refused).
+int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit& fit);
+
+// One sentence for each kind of thing a load left out, as the editor's notice
+// and `simulate` say it ("2 texts were longer than 234 characters and cut.");
+// none when the file was loaded whole. Lines left unread are told apart, by
+// the caller, with the number of lines loaded.
+std::vector<std::string> leftOutSentences(const ScriptFit& fit);
