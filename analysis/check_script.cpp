@@ -32,13 +32,11 @@ void addNotLoaded(Findings& findings, const ScriptPlaces& places, int capacity) 
         "a line end of a carriage return alone is dropped, joining the lines on both sides");
 }
 
-// True when record is a word that the reader split off the command before it
-// on the same file line: an unknown line that follows a command there, apart
-// from it by white space (the pieces of a line longer than the reader takes
-// at once touch each other).
-bool isSplitOff(const LineStore& store, const ScriptPlaces& places, int record) {
-    if (record == 0 || store.lines[record].code != CMD_UNKNOWN ||
-        !isCommandCode(store.lines[record - 1].code)) {
+// True when the reader split record off the line before it in the same file
+// line: an unknown word apart from it by white space (the pieces of a line
+// longer than the reader takes at once touch each other).
+bool followsOnSameLine(const LineStore& store, const ScriptPlaces& places, int record) {
+    if (record == 0 || record >= store.count || store.lines[record].code != CMD_UNKNOWN) {
         return false;
     }
     const RecordPlace& before = places.records[static_cast<std::size_t>(record - 1)];
@@ -46,14 +44,38 @@ bool isSplitOff(const LineStore& store, const ScriptPlaces& places, int record) 
     return before.line == place.line && place.column > before.endColumn + 1;
 }
 
+// True when record is the first word split off a command: the bare words
+// after a command on its file line are each read as a line of their own.
+bool beginsSplit(const LineStore& store, const ScriptPlaces& places, int record) {
+    return followsOnSameLine(store, places, record) && isCommandCode(store.lines[record - 1].code);
+}
+
+// True when record is a later word of a split that began before it.
+bool continuesSplit(const LineStore& store, const ScriptPlaces& places, int record) {
+    int first = record;
+    while (followsOnSameLine(store, places, first) && !beginsSplit(store, places, first)) {
+        --first;
+    }
+    return first != record && beginsSplit(store, places, first);
+}
+
+// One finding for the words split off a command, over all of them.
 Finding splitFinding(const LineStore& store, const ScriptPlaces& places, int record) {
-    const std::string word =
-        std::string(lineText(store.lines[record])
-                        .substr(0, wordSpan(lineText(store.lines[record]), 0)->length));
-    return findingAtKeyword(store, places, record, "split",
-                            "\"" + word + "\" is read as a line of its own, not as part of " +
-                                commandKeyword(store.lines[record - 1].code) +
-                                ": a bare word outside quotes begins a new line");
+    std::string_view text = lineText(store.lines[record]);
+    const std::string word(text.substr(0, wordSpan(text, 0)->length));
+    int last = record;
+    while (followsOnSameLine(store, places, last + 1)) {
+        ++last;
+    }
+    Finding finding = findingAtKeyword(
+        store, places, record, "split",
+        "\"" + word + "\"" +
+            (last > record ? " and the words after it are read as lines of their own"
+                           : " is read as a line of its own") +
+            ", not as part of " + commandKeyword(store.lines[record - 1].code) +
+            ": a bare word outside quotes begins a new line");
+    finding.endColumn = places.records[static_cast<std::size_t>(last)].endColumn;
+    return finding;
 }
 
 // The problems of one record as findings at their places. A command followed
@@ -62,11 +84,14 @@ Finding splitFinding(const LineStore& store, const ScriptPlaces& places, int rec
 void addArgumentFindings(Findings& findings, const LineStore& store, const ScriptPlaces& places,
                          int record) {
     const ScriptLine& line = store.lines[record];
-    if (isSplitOff(store, places, record)) {
+    if (beginsSplit(store, places, record)) {
         findings.push_back(splitFinding(store, places, record));
         return;
     }
-    const bool lostItsRest = record + 1 < store.count && isSplitOff(store, places, record + 1);
+    if (continuesSplit(store, places, record)) {
+        return;
+    }
+    const bool lostItsRest = beginsSplit(store, places, record + 1);
     for (Problem& problem : argumentProblems(line.code, lineText(line))) {
         if (lostItsRest && problem.code == "malformed") {
             continue;

@@ -88,8 +88,9 @@ void sortFindings(std::vector<FileFinding>& findings) {
 }
 
 std::string textFinding(const FileFinding& finding) {
-    return finding.file + ":" + std::to_string(finding.finding.line) +
-           ": warning: " + finding.finding.message + " [" + finding.finding.code + "]\n";
+    return finding.file + ":" + std::to_string(finding.finding.line) + ":" +
+           std::to_string(finding.finding.column) + ": " + severityName(finding.finding.severity) +
+           ": " + finding.finding.message + " [" + finding.finding.code + "]\n";
 }
 
 std::string jsonString(std::string_view bytes) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/check_script.h"
+#include "analysis/finding.h"
 
 struct FileFinding {
     std::string file;  // as named on the command line
