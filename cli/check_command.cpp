@@ -61,7 +61,7 @@ CheckRun runCheck(const CommandLine& command) {
         }
     }
     sortFindings(all);
-    if (command.format == CheckFormat::Json) {
+    if (command.check.format == CheckFormat::Json) {
         run.output = jsonFindings(all);
     } else {
         for (const FileFinding& finding : all) {

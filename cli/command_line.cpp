@@ -38,9 +38,9 @@ CommandLine parseCheck(const std::vector<std::string>& arguments) {
         if (options && argument == "--") {
             options = false;
         } else if (options && argument == "--format=text") {
-            line.format = CheckFormat::Text;
+            line.check.format = CheckFormat::Text;
         } else if (options && argument == "--format=json") {
-            line.format = CheckFormat::Json;
+            line.check.format = CheckFormat::Json;
         } else if (options && argument.starts_with("--format")) {
             return usageError("'" + argument + "': the format is --format=text or --format=json");
         } else if (options && isOption(argument)) {

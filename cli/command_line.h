@@ -5,10 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "analysis/finding.h"
 #include "sim/answer_log.h"
 #include "sim/flag_sets.h"
 
-enum class CheckFormat { Text, Json };
+enum class CheckFormat { Text, Json, Sarif };
+
+// What `check` shows and what makes it fail.
+struct CheckOptions {
+    CheckFormat format = CheckFormat::Text;
+    Severity showFrom = Severity::Note;   // --severity: findings at this level or above
+    Severity failOn = Severity::Warning;  // --fail-on: exit 1 on a finding at this level or above
+};
 
 // How `simulate` sets the run up: the caller's flags and level start as the
 // set-up screen starts them.
@@ -34,7 +42,7 @@ struct CommandLine {
     };
     Action action = Action::Editor;
     std::string problem;
-    CheckFormat format = CheckFormat::Text;
+    CheckOptions check;
     std::vector<std::string> files;
     SimulateOptions simulate;
 };
