@@ -2,7 +2,8 @@
 // and checks what every store must hold afterwards: no more lines than the
 // capacity, every text ended by its NUL inside the record, only codes of the
 // table, untouched records still blank, and a script that is saved, read and
-// saved again gives the same store and the same bytes.
+// saved again gives the same store and the same bytes. The findings of the
+// check of the same bytes must all stand within the file's lines.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,7 +11,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/check_script.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 
@@ -80,6 +83,36 @@ void readAndResave(std::string_view file, LineStore& store, LineStore& again) {
     blank(again);
 }
 
+// The length in bytes of each line of the file, its line feed left out.
+std::vector<int> lineLengths(std::string_view file) {
+    std::vector<int> lengths;
+    for (;;) {
+        std::size_t end = file.find('\n');
+        lengths.push_back(static_cast<int>(file.substr(0, end).size()));
+        if (end == std::string_view::npos) {
+            return lengths;
+        }
+        file.remove_prefix(end + 1);
+    }
+}
+
+// Every finding names columns of a line the file has: from 1, in order, and
+// at most one past the line's last byte (where a cut or a missing field is).
+void checkFindingPlaces(std::string_view file, LineStore& store) {
+    ScriptLoad load;
+    readScriptText(file, store, load.fit, &load.places);
+    const std::vector<int> lengths = lineLengths(file);
+    for (const Finding& finding : checkLoadedScript(store, load)) {
+        check(finding.line >= 1 && finding.line <= static_cast<int>(lengths.size()),
+              "a finding's line is a line of the file");
+        check(finding.column >= 1 && finding.column <= finding.endColumn,
+              "a finding's columns are in order");
+        check(finding.endColumn <= lengths[static_cast<std::size_t>(finding.line - 1)] + 1,
+              "a finding's columns lie within its line");
+    }
+    blank(store);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -90,5 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view file(reinterpret_cast<const char*>(data), size);
     readAndResave(file, full, fullAgain);
     readAndResave(file, small, smallAgain);
+    checkFindingPlaces(file, full);
+    checkFindingPlaces(file, small);
     return 0;
 }
