@@ -1,6 +1,7 @@
 // The commands for a shell or CI: `zemlor check` over 1000 scripts of 1000
-// lines (goal: under a second on one core) and `zemlor simulate` of one
-// 1000-line script with its answers (goal: under 10 ms).
+// lines, the flow checks included (goal: under half a second on one core),
+// and `zemlor simulate` of one 1000-line script with its answers (goal: under
+// 10 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
