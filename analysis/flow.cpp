@@ -1,5 +1,618 @@
 #include "analysis/flow.h"
 
-std::vector<Finding> flowFindings(const LineStore&, const ScriptPlaces&) {
-    return {};
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "analysis/finding_places.h"
+#include "script/answer_rules.h"
+#include "script/arguments.h"
+#include "script/command_table.h"
+#include "script/field_limits.h"
+#include "script/letter_case.h"
+
+namespace {
+
+using Findings = std::vector<Finding>;
+
+constexpr int NO_RECORD = -1;
+constexpr std::size_t BYTE_VALUES = 256;
+
+// The variable a line names, when it is one that a run keeps; any other
+// number, or none, leaves the flow alone.
+std::optional<int> runVariable(std::optional<int> variable) {
+    return variable && isRunVariable(*variable) ? variable : std::nullopt;
+}
+
+std::size_t slotOf(int variable) {
+    return static_cast<std::size_t>(variable - VARIABLE_FIRST);
+}
+
+std::string plural(int count, std::string_view word) {
+    return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+// ---- What the line of a record says to the flow ----
+
+// Where a variable number stands: the first word at or after offset. Where
+// there is no such word (a sign glues the number to the one before it, as in
+// "Ask 5+1"), the whole text.
+TextSpan wordFrom(std::string_view text, std::size_t offset) {
+    std::optional<TextSpan> word = wordSpan(text.substr(std::min(offset, text.size())), 0);
+    return word ? TextSpan{offset + word->offset, word->length} : TextSpan{0, text.size()};
+}
+
+// The same for word index of the text.
+TextSpan wordAt(std::string_view text, int index) {
+    return wordSpan(text, index).value_or(TextSpan{0, text.size()});
+}
+
+struct VariableRead {
+    int variable;
+    TextSpan span;  // the variable's word
+};
+
+// The variable that a ListAnswer, OutputAnswer or If reads.
+std::optional<VariableRead> readOf(CommandCode code, std::string_view text) {
+    std::optional<int> variable;
+    std::size_t offset = 0;
+    switch (code) {
+        case CMD_LISTANSWER:
+            variable = readListAnswer(text);
+            break;
+        case CMD_IF:
+            variable = readIf(text).variable;
+            break;
+        case CMD_OUTPUTANSWER: {
+            OutputAnswerValues output = readOutputAnswer(text);
+            variable = output.variable;
+            // The variable follows the label's closing quote.
+            offset = output.hasLabel ? output.label.size() + 2 : 0;
+            break;
+        }
+        default:
+            break;
+    }
+    variable = runVariable(variable);
+    if (!variable) {
+        return std::nullopt;
+    }
+    return VariableRead{*variable, wordFrom(text, offset)};
+}
+
+// Whether a GetChoice's wait can end: a choice that every caller types
+// (printable ASCII), one that only some callers type (the code page's
+// characters from 0x80 up, on a UTF-8 terminal or from a file of answers),
+// or none at all (control codes and 127), in which case the simulator passes
+// the line over and the variable keeps what it had.
+enum class ChoiceTaken { Always, Sometimes, Never };
+
+struct Assignment {
+    int variable = 0;
+    TextSpan span{};  // the variable's word
+    // An Ask: the lengths its answer can have.
+    bool typed = false;
+    int shortest = 0;
+    int longest = 0;
+    // A GetChoice: the keys that can answer it, and whether one always can.
+    std::bitset<BYTE_VALUES> keys;
+    ChoiceTaken taken = ChoiceTaken::Always;
+};
+
+// An Ask's answer is as long as the run takes it, so the two bounds always meet.
+std::optional<Assignment> askAssignment(std::string_view text) {
+    AskValues ask = readAsk(text);
+    std::optional<int> variable = runVariable(ask.variable);
+    if (!variable) {
+        return std::nullopt;
+    }
+    Assignment assignment;
+    assignment.variable = *variable;
+    assignment.span = wordAt(text, 1);
+    assignment.typed = true;
+    const int maximum = ask.maximum.value_or(0);
+    assignment.longest = static_cast<int>(longestAnswer(maximum));
+    assignment.shortest = std::max(0, shortestAnswer(maximum, ask.minimum.value_or(0)));
+    return assignment;
+}
+
+std::optional<Assignment> getChoiceAssignment(std::string_view text) {
+    GetChoiceValues choice = readGetChoice(text);
+    std::optional<int> variable = runVariable(choice.variable);
+    if (!variable) {
+        return std::nullopt;
+    }
+    Assignment assignment;
+    assignment.variable = *variable;
+    assignment.span = wordAt(text, 1);
+    for (const char& ch : choice.choices) {
+        if (canBeChosen(std::string_view(&ch, 1), true)) {
+            assignment.keys.set(static_cast<unsigned char>(ch));
+        }
+    }
+    assignment.taken = canBeChosen(choice.choices, false) ? ChoiceTaken::Always
+                       : assignment.keys.none()           ? ChoiceTaken::Never
+                                                          : ChoiceTaken::Sometimes;
+    return assignment;
+}
+
+// The variable an Ask or GetChoice assigns; a GetChoice that no key can
+// answer assigns nothing.
+std::optional<Assignment> assignmentOf(CommandCode code, std::string_view text) {
+    std::optional<Assignment> assignment;
+    if (code == CMD_ASK) {
+        assignment = askAssignment(text);
+    } else if (code == CMD_GETCHOICE) {
+        assignment = getChoiceAssignment(text);
+    }
+    if (assignment && assignment->taken == ChoiceTaken::Never) {
+        return std::nullopt;
+    }
+    return assignment;
+}
+
+// ---- What a variable may hold where the run stands ----
+
+// Over every path that reaches a line: enough to tell that a value is out of
+// reach, never so much that a value some run gives looks out of reach.
+// Every open If keeps one state of all the variables, so this is kept small.
+struct Holdings {
+    std::bitset<BYTE_VALUES> keys;  // the choices of the GetChoices that reach, as written
+    // The earliest of those GetChoices, to show its choices as written.
+    std::int16_t firstGetChoice = NO_RECORD;
+    // An Ask's answer, of shortestTyped to longestTyped characters.
+    std::uint8_t shortestTyped = ANSWER_MAX;
+    std::uint8_t longestTyped = 0;
+    bool mayBeTyped = false;
+    bool mayBeUnassigned = true;  // then it holds the empty answer
+    bool mayBeAssigned = false;
+};
+static_assert(ANSWER_MAX <= UINT8_MAX && STORE_MAX_LINES <= INT16_MAX);
+
+void mergeHoldings(Holdings& into, const Holdings& from) {
+    into.mayBeUnassigned = into.mayBeUnassigned || from.mayBeUnassigned;
+    into.mayBeAssigned = into.mayBeAssigned || from.mayBeAssigned;
+    into.mayBeTyped = into.mayBeTyped || from.mayBeTyped;
+    into.shortestTyped = std::min(into.shortestTyped, from.shortestTyped);
+    into.longestTyped = std::max(into.longestTyped, from.longestTyped);
+    into.keys |= from.keys;
+    if (from.firstGetChoice != NO_RECORD &&
+        (into.firstGetChoice == NO_RECORD || from.firstGetChoice < into.firstGetChoice)) {
+        into.firstGetChoice = from.firstGetChoice;
+    }
+}
+
+Holdings holdingsAfter(const Assignment& assignment, int record) {
+    Holdings held;
+    held.mayBeUnassigned = false;
+    held.mayBeAssigned = true;
+    if (assignment.typed) {
+        held.mayBeTyped = true;
+        held.shortestTyped = static_cast<std::uint8_t>(assignment.shortest);
+        held.longestTyped = static_cast<std::uint8_t>(assignment.longest);
+    } else {
+        held.keys = assignment.keys;
+        held.firstGetChoice = static_cast<std::int16_t>(record);
+    }
+    return held;
+}
+
+// Whether a choice key, typed in either case, equals a one-character value
+// without regard to letter case.
+bool aKeyGives(const std::bitset<BYTE_VALUES>& keys, char value) {
+    for (std::size_t code = 0; code < BYTE_VALUES; ++code) {
+        if (keys.test(code) && lowerLetter(static_cast<char>(code)) == lowerLetter(value)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool mayHold(const Holdings& held, std::string_view value) {
+    const std::size_t length = value.size();
+    return (value.empty() && held.mayBeUnassigned) ||
+           (held.mayBeTyped && length >= held.shortestTyped && length <= held.longestTyped) ||
+           (value.size() == 1 && aKeyGives(held.keys, value.front()));
+}
+
+// The choices that may be held, those of the earliest GetChoice first and in
+// its order, then any other in the order of the code page.
+std::string choicesShown(const Holdings& held, const LineStore& store) {
+    std::bitset<BYTE_VALUES> shown;
+    std::string text;
+    auto show = [&](char ch) {
+        auto code = static_cast<unsigned char>(ch);
+        if (held.keys.test(code) && !shown.test(code)) {
+            shown.set(code);
+            text += ch;
+        }
+    };
+    if (held.firstGetChoice != NO_RECORD) {
+        for (char ch : readGetChoice(lineText(store.lines[held.firstGetChoice])).choices) {
+            show(ch);
+        }
+    }
+    for (std::size_t code = 0; code < BYTE_VALUES; ++code) {
+        show(static_cast<char>(code));
+    }
+    return text;
+}
+
+// What keeps the value out of reach, as in "holds at most 3 characters".
+std::string whatItHolds(const Holdings& held, std::string_view value, const LineStore& store) {
+    std::string text;
+    if (held.keys.any()) {
+        text = "one of the choices \"" + choicesShown(held, store) + "\"";
+    }
+    if (held.mayBeTyped) {
+        text += text.empty() ? "" : " or ";
+        text += value.size() > held.longestTyped
+                    ? "at most " + plural(held.longestTyped, "character")
+                    : "at least " + plural(held.shortestTyped, "character");
+    }
+    return text;
+}
+
+// ---- The run, followed forward ----
+
+// Why lines do not run.
+struct DeadEnd {
+    enum class Cause { None, Quit, EveryBranchEnds, SecondElse, ElseWithoutIf };
+    Cause cause = Cause::None;
+    int line = 0;  // the file line of the Quit, If or Else that is the cause
+
+    std::string why() const {
+        const std::string at = std::to_string(line);
+        switch (cause) {
+            case Cause::Quit:
+                return "the Quit of line " + at + " ends the run before it";
+            case Cause::EveryBranchEnds:
+                return "every branch of the If of line " + at + " ends the run before it";
+            case Cause::SecondElse:
+                return "the run passes over what follows the second Else of line " + at +
+                       " up to its Endif";
+            case Cause::ElseWithoutIf:
+                return "the run passes over what follows the Else of line " + at +
+                       ", which has no If, up to the next Endif";
+            case Cause::None:
+                break;
+        }
+        return "no run reaches it";
+    }
+};
+
+// Where the run may stand before a line: whether any path gets there, and
+// what each variable may hold there.
+struct FlowState {
+    bool runs = true;
+    DeadEnd deadEnd;
+    std::array<Holdings, RUN_VARIABLES> variables{};
+
+    void endRun(DeadEnd why) {
+        if (runs) {
+            runs = false;
+            deadEnd = why;
+        }
+    }
+
+    // The paths of other join those of this state.
+    void merge(const FlowState& other) {
+        if (!other.runs) {
+            return;
+        }
+        if (!runs) {
+            *this = other;
+            return;
+        }
+        for (std::size_t i = 0; i < variables.size(); ++i) {
+            mergeHoldings(variables[i], other.variables[i]);
+        }
+    }
+};
+
+// An If whose Endif has not come yet, or an Else without an If, which
+// passes over the lines up to the next Endif.
+struct OpenIf {
+    enum class Branch { Then, Else, PassedOver };
+    Branch branch = Branch::Then;
+    int ifLine = 0;
+    bool ifRuns = true;  // whether the If itself is reached
+    DeadEnd ifDeadEnd;   // and why not
+    // Before the first Else, the run where the test fails, which goes on
+    // there or at the Endif; after it, the branches that have gone to the Endif.
+    FlowState saved;
+};
+
+// The most Ifs open at once, Elses without an If counted as the run follows
+// them, so that the open Ifs are allocated once and never move.
+std::size_t deepestNesting(const LineStore& store) {
+    std::size_t open = 0;
+    std::size_t deepest = 0;
+    for (int record = 0; record < store.count; ++record) {
+        const CommandCode code = store.lines[record].code;
+        if (code == CMD_IF || (code == CMD_ELSE && open == 0)) {
+            deepest = std::max(deepest, ++open);
+        } else if (code == CMD_ENDIF && open > 0) {
+            --open;
+        }
+    }
+    return deepest;
+}
+
+class ForwardFlow {
+  public:
+    ForwardFlow(const LineStore& script, const ScriptPlaces& placesOfScript, Findings& out)
+        : store(script), places(placesOfScript), findings(out) {
+        openIfs.reserve(deepestNesting(store));
+    }
+
+    // Follows the whole script; returns, for each record, whether any run
+    // reaches it.
+    std::vector<bool> follow() {
+        std::vector<bool> reached(static_cast<std::size_t>(store.count));
+        for (int record = 0; record < store.count; ++record) {
+            const CommandCode code = store.lines[record].code;
+            const bool structure = code == CMD_ELSE || code == CMD_ENDIF;
+            reached[static_cast<std::size_t>(record)] = state.runs;
+            if (!structure) {
+                noteDeadRun(record);
+            }
+            step(record);
+            // An Else or Endif belongs to the lines that never run only when
+            // no branch goes on after it.
+            if (structure) {
+                noteDeadRun(record);
+            }
+        }
+        return reached;
+    }
+
+  private:
+    const LineStore& store;
+    const ScriptPlaces& places;
+    Findings& findings;
+    FlowState state;
+    std::vector<OpenIf> openIfs;
+    bool deadRunReported = false;
+
+    std::string_view textOf(int record) const { return lineText(store.lines[record]); }
+
+    void step(int record) {
+        const CommandCode code = store.lines[record].code;
+        if (state.runs) {
+            checkRead(record);
+        }
+        switch (code) {
+            case CMD_IF:
+                openIf(record);
+                break;
+            case CMD_ELSE:
+                reachElse(record);
+                break;
+            case CMD_ENDIF:
+                reachEndif();
+                break;
+            case CMD_QUIT:
+                state.endRun({DeadEnd::Cause::Quit, places.lineOf(record)});
+                break;
+            default:
+                assign(code, textOf(record), record);
+                break;
+        }
+    }
+
+    // One finding at the first command of each stretch of lines that never runs.
+    void noteDeadRun(int record) {
+        if (state.runs) {
+            deadRunReported = false;
+            return;
+        }
+        const CommandCode code = store.lines[record].code;
+        if (deadRunReported || !isCommandCode(code) || code == CMD_ELSE || code == CMD_ENDIF) {
+            return;
+        }
+        findings.push_back(
+            findingOnRecord(places, record, "unreachable", "never runs: " + state.deadEnd.why()));
+        deadRunReported = true;
+    }
+
+    void assign(CommandCode code, std::string_view text, int record) {
+        std::optional<Assignment> assignment = assignmentOf(code, text);
+        if (!assignment) {
+            return;
+        }
+        Holdings& held = state.variables[slotOf(assignment->variable)];
+        if (assignment->taken == ChoiceTaken::Sometimes) {
+            mergeHoldings(held, holdingsAfter(*assignment, record));
+        } else {
+            held = holdingsAfter(*assignment, record);
+        }
+    }
+
+    void checkRead(int record) {
+        const CommandCode code = store.lines[record].code;
+        std::optional<VariableRead> read = readOf(code, textOf(record));
+        if (!read) {
+            return;
+        }
+        const Holdings& held = state.variables[slotOf(read->variable)];
+        const std::string variable = "variable " + std::to_string(read->variable);
+        const std::string command = commandKeyword(code);
+        if (!held.mayBeAssigned) {
+            findings.push_back(
+                findingInText(places, record, read->span, "unassigned",
+                              variable + " is never assigned before this " + command));
+        } else if (held.mayBeUnassigned) {
+            findings.push_back(findingInText(places, record, read->span, "unassigned",
+                                             variable +
+                                                 " may be unassigned here: no Ask or GetChoice "
+                                                 "assigns it on some path to this " +
+                                                 command));
+        }
+        if (code == CMD_IF && held.mayBeAssigned) {
+            checkNeverTrue(record, read->variable, held);
+        }
+    }
+
+    void checkNeverTrue(int record, int variable, const Holdings& held) {
+        const std::string_view text = textOf(record);
+        const std::string value = readIf(text).value;
+        if (mayHold(held, value)) {
+            return;
+        }
+        const std::string message = "If " + std::to_string(variable) + " = \"" + value +
+                                    "\" is never true: variable " + std::to_string(variable) +
+                                    " holds " + whatItHolds(held, value, store) + " here";
+        const std::size_t quote = text.find('"');
+        findings.push_back(quote == std::string_view::npos
+                               ? findingAtKeyword(store, places, record, "never-true", message)
+                               : findingInText(places, record, {quote, text.size() - quote},
+                                               "never-true", message));
+    }
+
+    void openIf(int record) {
+        OpenIf open;
+        open.ifLine = places.lineOf(record);
+        open.ifRuns = state.runs;
+        open.ifDeadEnd = state.deadEnd;
+        open.saved = state;
+        openIfs.push_back(open);
+    }
+
+    // An Else reached at the end of a branch skips to the Endif; the first
+    // Else is also where the failed test goes on.
+    void reachElse(int record) {
+        const DeadEnd passedOver{DeadEnd::Cause::SecondElse, places.lineOf(record)};
+        if (openIfs.empty()) {
+            OpenIf orphan;
+            orphan.branch = OpenIf::Branch::PassedOver;
+            orphan.ifRuns = state.runs;
+            orphan.ifDeadEnd = state.deadEnd;
+            orphan.saved = state;
+            openIfs.push_back(orphan);
+            state.endRun({DeadEnd::Cause::ElseWithoutIf, places.lineOf(record)});
+            return;
+        }
+        OpenIf& open = openIfs.back();
+        switch (open.branch) {
+            case OpenIf::Branch::Then:
+                std::swap(state, open.saved);
+                open.branch = OpenIf::Branch::Else;
+                break;
+            case OpenIf::Branch::Else:
+                open.saved.merge(state);
+                state.endRun(passedOver);
+                open.branch = OpenIf::Branch::PassedOver;
+                break;
+            case OpenIf::Branch::PassedOver:
+                break;
+        }
+    }
+
+    // Every branch meets at the Endif; without an Else the failed test goes
+    // straight to it. An Endif without an If does nothing.
+    void reachEndif() {
+        if (openIfs.empty()) {
+            return;
+        }
+        OpenIf& open = openIfs.back();
+        if (open.branch == OpenIf::Branch::Then) {
+            state.merge(open.saved);
+        } else {
+            open.saved.merge(state);
+            state = open.saved;
+        }
+        if (!state.runs) {
+            state.deadEnd = open.ifRuns ? DeadEnd{DeadEnd::Cause::EveryBranchEnds, open.ifLine}
+                                        : open.ifDeadEnd;
+        }
+        openIfs.pop_back();
+    }
+};
+
+// ---- Answers nothing reads, found backward ----
+
+// The variables that some path from a point reads before it assigns them.
+using LiveSet = std::uint32_t;  // variable v at bit v - 1
+
+LiveSet bitOf(int variable) {
+    return LiveSet{1} << slotOf(variable);
+}
+
+// Going backward, an Endif met before its If: what is live at the Endif and
+// where the failed test of its If goes on (its first Else, or the Endif).
+struct ClosedIf {
+    LiveSet atEndif;
+    LiveSet whereTestFails;
+};
+
+void addUnusedFindings(const LineStore& store, const ScriptPlaces& places,
+                       const std::vector<bool>& reached, Findings& findings) {
+    std::vector<ClosedIf> closedIfs;
+    // The Ifs never closed: an Else there, or a failed test without one,
+    // runs off the end of the script and ends the run.
+    ClosedIf neverClosed{0, 0};
+    LiveSet live = 0;  // at the line after the current one
+    for (int record = store.count - 1; record >= 0; --record) {
+        const CommandCode code = store.lines[record].code;
+        const std::string_view text = lineText(store.lines[record]);
+        ClosedIf& innermost = closedIfs.empty() ? neverClosed : closedIfs.back();
+        switch (code) {
+            case CMD_ENDIF:
+                closedIfs.push_back({live, live});
+                continue;
+            case CMD_ELSE:
+                // Met backward, the first Else of an If comes last.
+                innermost.whereTestFails = live;
+                live = innermost.atEndif;
+                continue;
+            case CMD_IF:
+                live |= innermost.whereTestFails;
+                if (closedIfs.empty()) {
+                    neverClosed.whereTestFails = 0;
+                } else {
+                    closedIfs.pop_back();
+                }
+                break;
+            case CMD_QUIT:
+                live = 0;
+                continue;
+            default:
+                break;
+        }
+        if (std::optional<VariableRead> read = readOf(code, text)) {
+            live |= bitOf(read->variable);
+            continue;
+        }
+        std::optional<Assignment> assignment = assignmentOf(code, text);
+        if (!assignment) {
+            continue;
+        }
+        const LiveSet assigned = bitOf(assignment->variable);
+        if (reached[static_cast<std::size_t>(record)] && (live & assigned) == 0) {
+            findings.push_back(
+                findingInText(places, record, assignment->span, "unused",
+                              "the answer in variable " + std::to_string(assignment->variable) +
+                                  " is never read after this " + commandKeyword(code)));
+        }
+        // A GetChoice that some callers cannot answer may leave the old answer.
+        if (assignment->taken == ChoiceTaken::Always) {
+            live &= ~assigned;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Finding> flowFindings(const LineStore& store, const ScriptPlaces& places) {
+    Findings findings;
+    const std::vector<bool> reached = ForwardFlow(store, places, findings).follow();
+    addUnusedFindings(store, places, reached, findings);
+    return findings;
 }

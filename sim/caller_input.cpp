@@ -85,26 +85,3 @@ void getChoice(SimulationState& state, std::string_view choices, std::optional<i
         return;
     }
 }
-
-bool canBeChosen(std::string_view choices, bool high) {
-    return std::any_of(choices.begin(), choices.end(), [high](char ch) {
-        auto code = static_cast<std::uint8_t>(ch);
-        return isTypedTextCode(code) && (code < 0x80 || high);
-    });
-}
-
-std::size_t longestAnswer(int maximum) {
-    return static_cast<std::size_t>(std::clamp(maximum, 0, ANSWER_MAX));
-}
-
-// An Ask cannot be abandoned, so a minimum beyond what may be typed would
-// hold the run for ever: it is held to the longest answer.
-int shortestAnswer(int maximum, int minimum) {
-    return std::min(minimum, static_cast<int>(longestAnswer(maximum)));
-}
-
-bool isOneOfChoices(std::string_view choices, char typed) {
-    const char wanted = lowerLetter(typed);
-    return std::any_of(choices.begin(), choices.end(),
-                       [wanted](char choice) { return lowerLetter(choice) == wanted; });
-}
