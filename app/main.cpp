@@ -37,7 +37,7 @@ void refuseNonScript(const std::string& path) {
 int runCommand(const CommandLine& command) {
     switch (command.action) {
         case CommandLine::Action::Help:
-            return writeAndReturn(0, usageText(), {});
+            return writeAndReturn(0, usageText(command.helpTopic), {});
         case CommandLine::Action::Version:
             return writeAndReturn(0, versionText(), {});
         case CommandLine::Action::Check: {
@@ -46,6 +46,7 @@ int runCommand(const CommandLine& command) {
         }
         case CommandLine::Action::Simulate: {
             SimulateRun run = runSimulate(command);
+            std::fputs(run.notices.c_str(), stderr);  // said before what was loaded runs
             return writeAndReturn(run.status, run.output, run.errors);
         }
         default:

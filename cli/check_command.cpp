@@ -1,13 +1,10 @@
 #include "cli/check_command.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <optional>
 #include <vector>
 
 #include "analysis/check_script.h"
 #include "cli/check_report.h"
+#include "cli/sarif_report.h"
 #include "script/script_loader.h"
 
 namespace {
@@ -16,59 +13,86 @@ constexpr int STATUS_CLEAN = 0;
 constexpr int STATUS_FINDINGS = 1;
 constexpr int STATUS_UNREADABLE = 2;
 
-// The findings of one file, or nothing when it could not be read; why not
-// goes to errors.
-std::optional<std::vector<Finding>> checkFile(const std::string& path, std::string& errors) {
+// What the files gave: the findings shown, and what the status and the
+// summary need to know.
+struct CheckTally {
+    CheckResults results;
+    std::size_t filesWithFindings = 0;  // of the findings shown
+    bool failed = false;                // a finding at the fail-on level, shown or not
+};
+
+void checkFile(const std::string& path, const CheckOptions& options, CheckTally& tally,
+               std::string& errors) {
     LineStore store;
     ScriptLoad load = loadScript(path, store);
     if (!load.loaded()) {
         errors += "zemlor: " + path + ": " + load.reason() + "\n";
-        return std::nullopt;
+        tally.results.unread.push_back({path, load.reason()});
+        return;
     }
-    return checkLoadedScript(store, load);
+    std::size_t shownBefore = tally.results.findings.size();
+    for (Finding& finding : checkLoadedScript(store, load)) {
+        tally.failed = tally.failed || atLeast(finding.severity, options.failOn);
+        if (atLeast(finding.severity, options.showFrom)) {
+            tally.results.findings.push_back({path, std::move(finding)});
+        }
+    }
+    tally.filesWithFindings += tally.results.findings.size() > shownBefore ? 1 : 0;
 }
 
 std::string counted(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-std::string summary(std::size_t findings, std::size_t filesWithFindings, std::size_t files,
-                    std::size_t unreadable) {
-    std::string line = "zemlor check: " + counted(findings, "finding", "findings") + " in " +
-                       std::to_string(filesWithFindings) + " of " + counted(files, "file", "files");
-    if (unreadable > 0) {
-        line += ", " + counted(unreadable, "file", "files") + " not read";
+std::string summary(const CheckTally& tally, std::size_t files) {
+    std::string line =
+        "zemlor check: " + counted(tally.results.findings.size(), "finding", "findings") + " in " +
+        std::to_string(tally.filesWithFindings) + " of " + counted(files, "file", "files");
+    if (!tally.results.unread.empty()) {
+        line += ", " + counted(tally.results.unread.size(), "file", "files") + " not read";
     }
     return line + "\n";
+}
+
+std::string report(const CheckResults& results, CheckFormat format, OutputCharset textCharset) {
+    switch (format) {
+        case CheckFormat::Json:
+            return jsonReport(results);
+        case CheckFormat::Sarif:
+            // The number --version prints, which CMake gives this layer.
+            return sarifReport(results, ZEMLOR_VERSION);
+        case CheckFormat::Text:
+            break;
+    }
+    std::string out;
+    for (const FileFinding& finding : results.findings) {
+        out += textFinding(finding, textCharset);
+    }
+    return out;
+}
+
+int exitStatus(const CheckTally& tally) {
+    if (!tally.results.unread.empty()) {
+        return STATUS_UNREADABLE;
+    }
+    return tally.failed ? STATUS_FINDINGS : STATUS_CLEAN;
 }
 
 }  // namespace
 
 CheckRun runCheck(const CommandLine& command) {
+    return runCheck(command, localeCharset());
+}
+
+CheckRun runCheck(const CommandLine& command, OutputCharset textCharset) {
     CheckRun run{STATUS_CLEAN, {}, {}};
-    std::vector<FileFinding> all;
-    std::size_t filesWithFindings = 0;
-    std::size_t unreadable = 0;
+    CheckTally tally;
     for (const std::string& path : command.files) {
-        std::optional<std::vector<Finding>> findings = checkFile(path, run.errors);
-        if (!findings) {
-            ++unreadable;
-            continue;
-        }
-        filesWithFindings += findings->empty() ? 0 : 1;
-        for (Finding& finding : *findings) {
-            all.push_back({path, std::move(finding)});
-        }
+        checkFile(path, command.check, tally, run.errors);
     }
-    sortFindings(all);
-    if (command.check.format == CheckFormat::Json) {
-        run.output = jsonFindings(all);
-    } else {
-        for (const FileFinding& finding : all) {
-            run.output += textFinding(finding);
-        }
-    }
-    run.errors += summary(all.size(), filesWithFindings, command.files.size(), unreadable);
-    run.status = unreadable > 0 ? STATUS_UNREADABLE : all.empty() ? STATUS_CLEAN : STATUS_FINDINGS;
+    sortFindings(tally.results.findings);
+    run.output = report(tally.results, command.check.format, textCharset);
+    run.errors += summary(tally, command.files.size());
+    run.status = exitStatus(tally);
     return run;
 }

@@ -2,10 +2,12 @@
 // What the command line asks for. With no arguments the program is the
 // full-screen editor it always was; the rest is for a shell, a script or CI.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/finding.h"
+#include "cli/usage_text.h"
 #include "sim/answer_log.h"
 #include "sim/flag_sets.h"
 
@@ -33,15 +35,16 @@ struct SimulateOptions {
 struct CommandLine {
     enum class Action {
         Editor,      // no arguments: the start menu as always
-        Help,        // --help, -h
+        Help,        // --help, -h: the usage of helpTopic
         Version,     // --version, -V
-        Check,       // check [--format=text|json] FILE...
-        Simulate,    // simulate FILE [options]: the script run on files[0]
+        Check,       // check [OPTION]... FILE...: the scripts of files
+        Simulate,    // simulate [OPTION]... FILE: the script run on files[0]
         OpenFile,    // FILE: the editor on that script, files[0]
         UsageError,  // problem says what is wrong
     };
     Action action = Action::Editor;
     std::string problem;
+    HelpTopic helpTopic = HelpTopic::Program;
     CheckOptions check;
     std::vector<std::string> files;
     SimulateOptions simulate;
@@ -50,11 +53,13 @@ struct CommandLine {
 // Takes the arguments after the program name apart.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// The text of --help and of --version, each ending with a line end.
-std::string usageText();
-std::string versionText();
-// What a usage error prints on standard error: the problem and where to look.
-std::string usageErrorText(const std::string& problem);
+// A command line that is wrong for the reason problem gives.
+CommandLine usageError(std::string problem);
+
+// What --help or --version asks for when given to a command; nothing for any
+// other option.
+struct GivenOption;
+std::optional<CommandLine> helpOrVersion(const GivenOption& given, HelpTopic topic);
 
 // The exit status of a usage error.
 constexpr int USAGE_ERROR_STATUS = 2;

@@ -4,18 +4,17 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/option_parser.h"
 #include "platform/program_exit.h"
 #include "script/field_limits.h"
 #include "sim/flag_sets.h"
 
 namespace {
 
-CommandLine usageError(std::string problem) {
-    CommandLine line;
-    line.action = CommandLine::Action::UsageError;
-    line.problem = std::move(problem);
-    return line;
-}
+constexpr OptionSpec SIMULATE_OPTIONS[] = {
+    {"answers", true}, {"flags", true}, {"level", true},      {"asw", true},
+    {"listing", true}, {"color", true}, {"help", false, 'h'}, {"version", false, 'V'},
+};
 
 std::optional<int> wholeNumber(std::string_view text) {
     int value = 0;
@@ -26,29 +25,34 @@ std::optional<int> wholeNumber(std::string_view text) {
     return value;
 }
 
+// A level the set-up screen could have been given: a number in range, in no
+// more characters than its field holds.
 bool isLevel(const std::string& text) {
     std::optional<int> level = wholeNumber(text);
-    return level && *level >= SECURITY_FIRST && *level <= SECURITY_LAST;
+    return level && *level >= SECURITY_FIRST && *level <= SECURITY_LAST &&
+           text.size() <= static_cast<std::size_t>(SECURITY_CHARS);
 }
 
-// Sets the option named by argument from value; a problem when it cannot.
-std::optional<std::string> applyOption(const std::string& name, const std::string& value,
-                                       SimulateOptions& options) {
-    if (name == "--answers") {
+// Sets the option given from its value; a problem when it cannot.
+std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions& options) {
+    const std::string_view name = given.spec->name;
+    const std::string& value = given.value;
+    if (name == "answers") {
         options.answers = value;
-    } else if (name == "--flags") {
+    } else if (name == "flags") {
         if (!applyFlagSetting(value, options)) {
-            return "'" + value + "': flags are set as A=1,3 (a set A to D, flags 1 to 8)";
+            return "'" + value + "': flags are set as " + flagSettingForm();
         }
-    } else if (name == "--level") {
+    } else if (name == "level") {
         if (!isLevel(value)) {
             return "'" + value + "': the security level is a number from " +
-                   std::to_string(SECURITY_FIRST) + " to " + std::to_string(SECURITY_LAST);
+                   std::to_string(SECURITY_FIRST) + " to " + std::to_string(SECURITY_LAST) +
+                   " in at most " + std::to_string(SECURITY_CHARS) + " characters";
         }
         options.level = value;
-    } else if (name == "--asw") {
+    } else if (name == "asw") {
         options.answerFile = value;
-    } else if (name == "--color") {
+    } else if (name == "color") {
         if (value != "always" && value != "never" && value != "auto") {
             return "'" + value + "': --color is always, never or auto";
         }
@@ -59,12 +63,12 @@ std::optional<std::string> applyOption(const std::string& name, const std::strin
     return std::nullopt;
 }
 
-bool takesValue(std::string_view name) {
-    return name == "--answers" || name == "--flags" || name == "--level" || name == "--asw" ||
-           name == "--listing" || name == "--color";
-}
-
 }  // namespace
+
+std::string flagSettingForm() {
+    return "A=1,3 (a set " + std::string(1, FLAG_LETTER_FIRST) + " to " +
+           std::string(1, FLAG_LETTER_LAST) + ", flags 1 to " + std::to_string(FLAGS_PER_SET) + ")";
+}
 
 bool applyFlagSetting(const std::string& setting, SimulateOptions& options) {
     if (setting.size() < 3 || setting[1] != '=') {
@@ -90,30 +94,21 @@ bool applyFlagSetting(const std::string& setting, SimulateOptions& options) {
 }
 
 CommandLine parseSimulate(const std::vector<std::string>& arguments) {
+    ParsedArguments parsed = parseOptions(arguments, SIMULATE_OPTIONS, "simulate");
     CommandLine line;
     line.action = CommandLine::Action::Simulate;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        std::size_t equals = argument.find('=');
-        std::string name = argument.substr(0, equals);
-        if (takesValue(name)) {
-            std::string value;
-            if (equals != std::string::npos) {
-                value = argument.substr(equals + 1);
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                return usageError("'" + argument + "' needs a value");
-            }
-            if (std::optional<std::string> problem = applyOption(name, value, line.simulate)) {
-                return usageError(*problem);
-            }
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            return usageError("unknown option '" + argument + "' for simulate");
-        } else {
-            line.files.push_back(argument);
+    for (const GivenOption& given : parsed.options) {
+        if (std::optional<CommandLine> early = helpOrVersion(given, HelpTopic::Simulate)) {
+            return *early;
+        }
+        if (std::optional<std::string> problem = applyOption(given, line.simulate)) {
+            return usageError(*problem);
         }
     }
+    if (!parsed.problem.empty()) {
+        return usageError(parsed.problem);
+    }
+    line.files = std::move(parsed.operands);
     if (line.files.size() != 1) {
         return usageError("simulate needs one FILE");
     }

@@ -10,5 +10,8 @@
 CommandLine parseSimulate(const std::vector<std::string>& arguments);
 
 // Turns the flags of a set on as "A=1,3" names them; false when the text is
-// not a set A to D, "=" and numbers 1 to 8 apart by commas.
+// not a set letter, "=" and flag numbers apart by commas.
 bool applyFlagSetting(const std::string& setting, SimulateOptions& options);
+
+// How --flags is written, as its usage and its errors say it.
+std::string flagSettingForm();

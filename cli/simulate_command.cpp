@@ -1,13 +1,14 @@
 #include "cli/simulate_command.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "platform/exact_files.h"
+#include "cli/simulate_answers.h"
 #include "script/command_table.h"
 #include "script/line_store.h"
 #include "script/script_loader.h"
@@ -23,69 +24,73 @@ constexpr int STATUS_DONE = 0;
 constexpr int STATUS_FAILED = 1;
 constexpr int STATUS_NO_SCRIPT = 2;
 
+// How F2's listing headings name the answer file, which F2 always writes.
+constexpr std::string_view F2_ANSWER_FILE_SHOWN = "SIM_ZEM.ASW";
+
 std::string problemWith(const std::string& path, const std::string& what) {
     return "zemlor: " + path + ": " + what + "\n";
 }
 
-std::optional<std::string> readWhole(std::FILE* file) {
-    std::string text;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        text.append(buffer, got);
+// "1 <one>" or "n <many>".
+std::string counted(std::int64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the editor's notice says of a load that left something out: how many
+// lines were loaded, then a line for each kind of thing left out. Empty when
+// the file was loaded whole.
+std::string loadNotice(const std::string& path, int linesLoaded, const ScriptFit& fit) {
+    if (fit.complete()) {
+        return {};
     }
-    if (std::ferror(file) != 0) {
-        return std::nullopt;
+    const std::string loaded = counted(linesLoaded, "line was loaded.", "lines were loaded.");
+    std::string notice =
+        problemWith(path, fit.linesLeftUnread
+                              ? "did not fit: only its first " +
+                                    (linesLoaded == 1 ? std::string("line was loaded.") : loaded)
+                              : "did not load exactly: " + loaded);
+    for (const std::string& sentence : leftOutSentences(fit)) {
+        notice += problemWith(path, sentence);
+    }
+    return notice;
+}
+
+// A heading of F2's listing naming the answer file this run wrote.
+std::string headingNaming(std::string_view heading, const std::string& answerFile) {
+    std::string text(heading);
+    const std::size_t name = text.find(F2_ANSWER_FILE_SHOWN);
+    if (answerFile != ANSWER_FILE_NAME && name != std::string::npos) {
+        text.replace(name, F2_ANSWER_FILE_SHOWN.size(), answerFile);
     }
     return text;
 }
 
-// The answers named on the command line; none when no file was named.
-std::optional<std::vector<std::string>> readAnswers(const std::string& path, std::string& errors) {
-    if (path.empty()) {
-        return std::vector<std::string>{};
-    }
-    std::FILE* file = path == "-" ? stdin : openRegularForReading(path);
-    if (file == nullptr) {
-        errors += problemWith(path, std::strerror(errno));
-        return std::nullopt;
-    }
-    std::optional<std::string> text = readWhole(file);
-    if (file != stdin) {
-        std::fclose(file);
-    }
-    if (!text) {
-        errors += problemWith(path, "the answers could not be read to their end");
-        return std::nullopt;
-    }
-    return answerLines(*text);
-}
-
 // The closing listing as F2 shows it, one statement a line.
-std::string listingText() {
+std::string listingText(const std::string& answerFile, OutputCharset charset) {
     if (answerLog.listingOutOfMemory) {
-        return std::string(LISTING_OUT_OF_MEMORY) + "\n";
+        return headingNaming(LISTING_OUT_OF_MEMORY, answerFile) + "\n";
     }
-    std::string text = answerLog.listingOverflow ? LISTING_HEADING_FIRST_50 : LISTING_HEADING;
+    std::string text = headingNaming(
+        answerLog.listingOverflow ? LISTING_HEADING_FIRST_50 : LISTING_HEADING, answerFile);
     text += '\n';
     for (int entry = 0; entry < answerLog.listingCount; ++entry) {
-        text += answerLog.listing[static_cast<std::size_t>(entry)].get();
+        text += scriptTextIn(answerLog.listing[static_cast<std::size_t>(entry)].get(), charset);
         text += '\n';
     }
     return text;
 }
 
-bool writeListing(const std::string& path, std::string& errors) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+bool writeListing(const SimulateOptions& options, OutputCharset charset, std::string& errors) {
+    std::FILE* file = std::fopen(options.listing.c_str(), "wb");
     if (file == nullptr) {
-        errors += problemWith(path, std::strerror(errno));
+        errors += problemWith(options.listing, std::strerror(errno));
         return false;
     }
-    std::string text = listingText();
+    std::string text = listingText(options.answerFile, charset);
     bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     written = std::fclose(file) == 0 && written;
     if (!written) {
-        errors += problemWith(path, "the listing could not be written");
+        errors += problemWith(options.listing, "the listing could not be written");
     }
     return written;
 }
@@ -93,13 +98,16 @@ bool writeListing(const std::string& path, std::string& errors) {
 // What went wrong once the script has run, if anything: the answer that was
 // not there, then the files that could not be written.
 int closeRun(const CommandLine& command, const LineStore& store, const ScriptPlaces& places,
-             const SimulationState& state, const TextCaller& caller, SimulateRun& run) {
+             const SimulationState& state, const TextCaller& caller, OutputCharset charset,
+             SimulateRun& run) {
     const SimulateOptions& options = command.simulate;
     int status = STATUS_DONE;
     if (state.halted) {
         const int fileLine = places.lineOf(state.line);
-        run.errors += "zemlor: " + command.files[0] + ":" + std::to_string(fileLine) + ": " +
-                      caller.refusal() + " for \"" + displayForm(store.lines[state.line]) + "\"\n";
+        run.errors +=
+            problemWith(command.files[0] + ":" + std::to_string(fileLine),
+                        scriptTextIn(caller.refusal(), charset) + " for \"" +
+                            scriptTextIn(displayForm(store.lines[state.line]), charset) + "\"");
         status = STATUS_FAILED;
     }
     closeAnswerLog();
@@ -107,7 +115,7 @@ int closeRun(const CommandLine& command, const LineStore& store, const ScriptPla
         run.errors += problemWith(options.answerFile, std::strerror(answerLog.writeError));
         status = STATUS_FAILED;
     }
-    if (!options.listing.empty() && !writeListing(options.listing, run.errors)) {
+    if (!options.listing.empty() && !writeListing(options, charset, run.errors)) {
         status = STATUS_FAILED;
     }
     releaseListing();
@@ -116,22 +124,12 @@ int closeRun(const CommandLine& command, const LineStore& store, const ScriptPla
 
 }  // namespace
 
-std::vector<std::string> answerLines(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        lines.emplace_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
+SimulateRun runSimulate(const CommandLine& command) {
+    return runSimulate(command, localeCharset());
 }
 
-SimulateRun runSimulate(const CommandLine& command) {
-    SimulateRun run{STATUS_NO_SCRIPT, {}, {}};
+SimulateRun runSimulate(const CommandLine& command, OutputCharset charset) {
+    SimulateRun run{STATUS_NO_SCRIPT, {}, {}, {}};
     const SimulateOptions& options = command.simulate;
     LineStore store;
     ScriptLoad load = loadScript(command.files[0], store);
@@ -139,8 +137,9 @@ SimulateRun runSimulate(const CommandLine& command) {
         run.errors += problemWith(command.files[0], load.reason());
         return run;
     }
-    const ScriptPlaces& places = load.places;
-    std::optional<std::vector<std::string>> answers = readAnswers(options.answers, run.errors);
+    run.notices = loadNotice(command.files[0], store.count, load.fit);
+    std::optional<std::vector<std::string>> answers =
+        readAnswers(options.answers, charset, run.errors);
     if (!answers) {
         run.status = STATUS_FAILED;
         return run;
@@ -160,7 +159,7 @@ SimulateRun runSimulate(const CommandLine& command) {
         caller.newLine();
         caller.endRow();
     }
-    run.output = caller.output();
-    run.status = closeRun(command, store, places, state, caller, run);
+    run.output = scriptTextIn(caller.output(), charset);
+    run.status = closeRun(command, store, load.places, state, caller, charset, run);
     return run;
 }

@@ -1,19 +1,24 @@
 #pragma once
 // `zemlor simulate`: the script run through the simulator against a caller
 // whose answers come from a file, without a terminal. What the caller would
-// see is the output; the answer file is written as F2 writes it.
+// see is the output; the answer file is written as F2 writes it, in the bytes
+// of the script and the answers. The rest of the script's text (code page
+// 437) is written in the charset asked for: what the caller saw, the line an
+// error quotes and the listing.
 #include <string>
 
 #include "cli/command_line.h"
+#include "cli/script_text.h"
 
 struct SimulateRun {
-    int status;          // 0 the run reached its end, 1 it halted or failed, 2 no script
-    std::string output;  // for standard output: what the caller saw
-    std::string errors;  // for standard error: why the run did not end well
+    int status;           // 0 the run reached its end, 1 it halted or failed, 2 no script
+    std::string notices;  // for standard error before the output: what the load left out
+    std::string output;   // for standard output: what the caller saw
+    std::string errors;   // for standard error: why the run did not end well
 };
 
-// Answers "-" are read from standard input.
+// Answers "-" are read from standard input. Script text goes out in the
+// locale's charset (localeCharset).
 SimulateRun runSimulate(const CommandLine& command);
-
-// The answers of a text, one a line; a line may end in CR LF.
-std::vector<std::string> answerLines(std::string_view text);
+// The same in the charset given; a UTF-8 charset also reads the answers as UTF-8.
+SimulateRun runSimulate(const CommandLine& command, OutputCharset charset);

@@ -5,7 +5,7 @@
 # path, to be installed with apt-get install ./build-package/zemlor_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/need-packages.sh g++ cmake make libncurses-dev dpkg-dev file
+bash tools/need-packages.sh g++ cmake make libncurses-dev nlohmann-json3-dev dpkg-dev file
 build=build-package
 cmake -S . -B "$build" -DZEMLOR_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null

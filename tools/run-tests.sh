@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/need-packages.sh g++ cmake make ninja-build libncurses-dev libgtest-dev libgmock-dev \
-    tmux clang libclang-rt-14-dev libbenchmark-dev clang-format clang-tidy \
+    nlohmann-json3-dev tmux clang libclang-rt-14-dev libbenchmark-dev clang-format clang-tidy \
     dpkg-dev file mandoc groff-base
 # The code follows .clang-format; a file that does not fails here first.
 find app script screen menu editor commands sim analysis cli platform tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 |

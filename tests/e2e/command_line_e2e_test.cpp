@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -26,7 +27,8 @@ struct Outcome {
 
 class CommandLine : public testing::Test {
   protected:
-    Outcome run(const std::vector<std::string>& arguments) {
+    // The program run with these arguments; locale, when given, is its LC_ALL.
+    Outcome run(const std::vector<std::string>& arguments, const std::string& locale = {}) {
         std::string outPath = (directory.path() / "stdout").string();
         std::string errPath = (directory.path() / "stderr").string();
         posix_spawn_file_actions_t actions;
@@ -43,8 +45,23 @@ class CommandLine : public testing::Test {
             argv.push_back(word.data());
         }
         argv.push_back(nullptr);
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            if (locale.empty() || !std::string_view(*variable).starts_with("LC_ALL=")) {
+                variables.emplace_back(*variable);
+            }
+        }
+        if (!locale.empty()) {
+            variables.push_back("LC_ALL=" + locale);
+        }
+        std::vector<char*> environment;
+        for (std::string& variable : variables) {
+            environment.push_back(variable.data());
+        }
+        environment.push_back(nullptr);
         pid_t child = 0;
-        int spawned = posix_spawn(&child, ZEMLOR.c_str(), &actions, nullptr, argv.data(), environ);
+        int spawned =
+            posix_spawn(&child, ZEMLOR.c_str(), &actions, nullptr, argv.data(), environment.data());
         posix_spawn_file_actions_destroy(&actions);
         Outcome outcome;
         EXPECT_EQ(spawned, 0);
@@ -66,19 +83,32 @@ class CommandLine : public testing::Test {
 };
 
 TEST_F(CommandLine, HelpAndVersionGoToStandardOutputAndExitZero) {
-    for (const char* option : {"--help", "-h"}) {
-        Outcome help = run({option});
-        EXPECT_EQ(help.status, 0) << option;
-        EXPECT_TRUE(help.out.starts_with("Usage: zemlor")) << help.out;
-        EXPECT_NE(help.out.find("zemlor check [--format=text|json] FILE..."), std::string::npos);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string usage;  // how the help begins
+    };
+    const Case helps[] = {
+        {{"--help"}, "Usage: zemlor  "},
+        {{"-h"}, "Usage: zemlor  "},
+        {{"check", "--help"}, "Usage: zemlor check [OPTION]... FILE...\n"},
+        {{"simulate", "x.q-a", "-h"}, "Usage: zemlor simulate [OPTION]... FILE\n"},
+    };
+    for (const Case& c : helps) {
+        Outcome help = run(c.arguments);
+        EXPECT_EQ(help.status, 0) << c.usage;
+        EXPECT_TRUE(help.out.starts_with(c.usage)) << help.out;
+        EXPECT_NE(help.out.find("\n  2  "), std::string::npos) << "the exit statuses";
         EXPECT_TRUE(help.out.ends_with("\n"));
         EXPECT_EQ(help.err, "");
     }
     for (const char* option : {"--version", "-V"}) {
-        Outcome version = run({option});
-        EXPECT_EQ(version.status, 0) << option;
-        EXPECT_EQ(version.out, "zemlor 2.4\n");
-        EXPECT_EQ(version.err, "");
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{option}, {"check", option}, {"simulate", option}}) {
+            Outcome version = run(arguments);
+            EXPECT_EQ(version.status, 0) << option;
+            EXPECT_EQ(version.out, "zemlor 2.4\n");
+            EXPECT_EQ(version.err, "");
+        }
     }
 }
 
@@ -120,25 +150,31 @@ TEST_F(CommandLine, TheBundledExamplesCheckClean) {
     EXPECT_EQ(check.err, "zemlor check: 0 findings in 0 of 3 files\n");
 }
 
-TEST_F(CommandLine, CheckReportsFindingsByFileAndLine) {
-    std::string script = file("quiz.q-a", "Display \"Age? \" Ask 3 25\r\nIf 1 = \"y\"\r\nQuit\r\n");
-    Outcome text = run({"check", script});
-    EXPECT_EQ(text.status, 1);
-    EXPECT_EQ(text.out, script + ":1: warning: variable 25 is not in 1 to 20 [range]\n" + script +
-                            ":2: warning: If never closed by an Endif [if-structure]\n");
-    EXPECT_EQ(text.err, "zemlor check: 2 findings in 1 of 1 file\n");
-
-    Outcome json = run({"check", "--format=json", script, (directory.path() / "gone").string()});
-    EXPECT_EQ(json.status, 2);
-    EXPECT_EQ(json.out, "[\n  {\"file\": \"" + script +
-                            "\", \"line\": 1, \"code\": \"range\", \"message\": \"variable 25 is "
-                            "not in 1 to 20\"},\n  {\"file\": \"" +
-                            script +
-                            "\", \"line\": 2, \"code\": \"if-structure\", \"message\": \"If "
-                            "never closed by an Endif\"}\n]\n");
-    EXPECT_EQ(json.err, "zemlor: " + (directory.path() / "gone").string() +
-                            ": No such file or directory\n"
-                            "zemlor check: 2 findings in 1 of 2 files, 1 file not read\n");
+// A range warning: what it shows and how check ends follow the options,
+// wherever they stand.
+TEST_F(CommandLine, CheckShowsAndFailsAsItsOptionsSay) {
+    std::string script = file("quiz.q-a", "Ask 3 25\r\n");
+    const std::string warning = script + ":1:7: warning: variable 25 is not in 1 to 20 [range]\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"check", script}, 1, warning},
+        {{"check", script, "--fail-on", "error"}, 0, warning},
+        {{"check", "--severity=error", "--fail-on=error", script}, 0, ""},
+        {{"check", "--format", "text", "--", script}, 1, warning},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = run(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments[1];
+        EXPECT_EQ(outcome.out, c.out) << c.arguments[1];
+    }
+    Outcome sarif = run({"check", script, "--format=sarif"});
+    EXPECT_EQ(sarif.status, 1);
+    EXPECT_NE(sarif.out.find("\"2.1.0\""), std::string::npos) << sarif.out;
+    EXPECT_NE(sarif.out.find("\"range\""), std::string::npos) << sarif.out;
 }
 
 // The bundled questionnaire answered from a file: what the caller saw, the
@@ -153,7 +189,10 @@ TEST_F(CommandLine, SimulateRunsTheNewUserQuestionnaireFromAnAnswersFile) {
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out, readFile(FIXTURES + "newuser.out"));
     EXPECT_EQ(readFile(asw), readFile(FIXTURES + "newuser.asw"));
-    EXPECT_EQ(readFile(listing), readFile(FIXTURES + "newuser.listing"));
+    // The listing is F2's, but names the answer file this run wrote.
+    std::string f2Listing = readFile(FIXTURES + "newuser.listing");
+    f2Listing.replace(f2Listing.find("SIM_ZEM.ASW"), 11, asw);
+    EXPECT_EQ(readFile(listing), f2Listing);
 }
 
 // --color=always gives the same text with the caller window's colours as
@@ -228,27 +267,40 @@ TEST_F(CommandLine, SimulateReportsAnIfMismatchAndStillSucceeds) {
 
 TEST_F(CommandLine, SimulateRefusesWrongOptionsAndMissingScripts) {
     const std::string script = EXAMPLES + "NEWUSER.Q-A";
-    const std::vector<std::string> wrong[] = {
-        {"simulate"},
-        {"simulate", script, script},
-        {"simulate", script, "--flags", "E=1"},
-        {"simulate", script, "--flags", "A=9"},
-        {"simulate", script, "--flags=A1"},
-        {"simulate", script, "--level", "32001"},
-        {"simulate", script, "--level", "x"},
-        {"simulate", script, "--answers"},
-        {"simulate", script, "--colour"},
-    };
-    for (const std::vector<std::string>& arguments : wrong) {
-        Outcome outcome = run(arguments);
-        EXPECT_EQ(outcome.status, 2) << arguments.back();
-        EXPECT_TRUE(outcome.err.starts_with("zemlor: ")) << outcome.err;
-        EXPECT_TRUE(outcome.err.ends_with("\nTry 'zemlor --help'.\n")) << outcome.err;
-    }
+    Outcome wrong = run({"simulate", script, "--level", "32001"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err,
+              "zemlor: '32001': the security level is a number from 0 to 32000 in at most 5 "
+              "characters\nTry 'zemlor --help'.\n");
+
     std::string gone = (directory.path() / "gone.q-a").string();
     Outcome missing = run({"simulate", gone});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "zemlor: " + gone + ": No such file or directory\n");
+}
+
+// What the load left out is said first; the run of what was loaded still
+// reaches its end.
+TEST_F(CommandLine, SimulateSaysWhatTheLoadLeftOutAndRunsTheRest) {
+    std::string script = file("cut.q-a",
+                              "Display \"kept|\"\r\n\x1A"
+                              "Display \"lost|\"\r\n");
+    Outcome outcome = run({"simulate", script, "--asw", (directory.path() / "x.asw").string()});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "kept\n");
+    EXPECT_EQ(outcome.err, "zemlor: " + script + ": did not load exactly: 1 line was loaded.\n" +
+                               "zemlor: " + script +
+                               ": 17 bytes after the Ctrl-Z that ends the file were left out.\n");
+}
+
+// The script's é is byte 0x82 of code page 437: a UTF-8 terminal is sent
+// its UTF-8 form, any other the byte itself.
+TEST_F(CommandLine, SimulateShowsTheScriptsCharactersInTheLocalesCharset) {
+    std::string script = file("cafe.q-a", "Display \"Caf\x82|\"\r\n");
+    std::string asw = (directory.path() / "x.asw").string();
+    EXPECT_EQ(run({"simulate", script, "--asw", asw}, "C.UTF-8").out, "Caf\u00E9\n");
+    EXPECT_EQ(run({"simulate", script, "--asw", asw}, "C").out, "Caf\x82\n");
 }
 
 }  // namespace

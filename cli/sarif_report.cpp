@@ -1,0 +1,117 @@
+#include "cli/sarif_report.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "cli/file_uri.h"
+#include "cli/script_text.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view SARIF_SCHEMA = "https://json.schemastore.org/sarif-2.1.0.json";
+constexpr std::string_view SARIF_VERSION = "2.1.0";
+constexpr std::string_view TOOL_NAME = "zemlor";
+
+const char* sarifLevel(Severity severity) {
+    switch (severity) {
+        case Severity::Error:
+            return "error";
+        case Severity::Warning:
+            return "warning";
+        case Severity::Note:
+            return "note";
+    }
+    return "note";
+}
+
+// The place of a code in the driver's rules, which list findingRules() in order.
+std::optional<std::size_t> ruleIndex(std::string_view code) {
+    auto rules = findingRules();
+    auto rule = std::find_if(rules.begin(), rules.end(),
+                             [code](const FindingRule& each) { return each.code == code; });
+    if (rule == rules.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(rule - rules.begin());
+}
+
+Json driver(std::string_view version) {
+    Json rules = Json::array();
+    for (const FindingRule& rule : findingRules()) {
+        rules.push_back({{"id", rule.code},
+                         {"shortDescription", {{"text", rule.description}}},
+                         {"defaultConfiguration", {{"level", sarifLevel(rule.severity)}}}});
+    }
+    return {{"name", TOOL_NAME}, {"version", version}, {"rules", std::move(rules)}};
+}
+
+Json artifactLocation(const std::string& file) {
+    return {{"uri", fileUriReference(file)}};
+}
+
+// SARIF counts columns from 1 and ends a region one past its last column.
+Json region(const Finding& finding) {
+    int startColumn = std::max(finding.column, 1);
+    return {{"startLine", std::max(finding.line, 1)},
+            {"startColumn", startColumn},
+            {"endColumn", std::max(finding.endColumn, startColumn) + 1}};
+}
+
+Json result(const FileFinding& each) {
+    const Finding& finding = each.finding;
+    Json physical = {{"artifactLocation", artifactLocation(each.file)},
+                     {"region", region(finding)}};
+    Json out = {{"ruleId", finding.code}};
+    if (std::optional<std::size_t> index = ruleIndex(finding.code)) {
+        out["ruleIndex"] = *index;
+    }
+    out["level"] = sarifLevel(finding.severity);
+    out["message"] = {{"text", cp437ToUtf8(finding.message)}};
+    out["locations"] = Json::array({{{"physicalLocation", std::move(physical)}}});
+    return out;
+}
+
+Json unreadNotification(const UnreadFile& unread) {
+    Json physical = {{"artifactLocation", artifactLocation(unread.file)}};
+    return {{"level", "error"},
+            {"message", {{"text", "The file could not be read: " + unread.reason + "."}}},
+            {"locations", Json::array({{{"physicalLocation", std::move(physical)}}})}};
+}
+
+Json invocation(const std::vector<UnreadFile>& unread) {
+    Json out = {{"executionSuccessful", unread.empty()}};
+    if (!unread.empty()) {
+        Json notifications = Json::array();
+        for (const UnreadFile& each : unread) {
+            notifications.push_back(unreadNotification(each));
+        }
+        out["toolExecutionNotifications"] = std::move(notifications);
+    }
+    return out;
+}
+
+Json run(const CheckResults& results, std::string_view version) {
+    Json found = Json::array();
+    for (const FileFinding& each : results.findings) {
+        found.push_back(result(each));
+    }
+    return {{"tool", {{"driver", driver(version)}}},
+            {"invocations", Json::array({invocation(results.unread)})},
+            // One byte of a file line is one character of code page 437,
+            // which Unicode holds in one UTF-16 code unit.
+            {"columnKind", "utf16CodeUnits"},
+            {"results", std::move(found)}};
+}
+
+}  // namespace
+
+std::string sarifReport(const CheckResults& results, std::string_view version) {
+    Json log = {{"$schema", SARIF_SCHEMA},
+                {"version", SARIF_VERSION},
+                {"runs", Json::array({run(results, version)})}};
+    // Only a reason in another locale's charset can be no UTF-8; it never throws.
+    return log.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}

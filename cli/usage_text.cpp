@@ -1,0 +1,119 @@
+#include "cli/usage_text.h"
+
+#include "cli/check_options.h"
+#include "cli/simulate_arguments.h"
+#include "script/field_limits.h"
+#include "sim/answer_log.h"
+
+#ifndef ZEMLOR_VERSION
+#error "the build gives ZEMLOR_VERSION, the version of the project"
+#endif
+
+namespace {
+
+// The column where the descriptions of the options begin.
+constexpr const char* PAD = "                      ";
+
+constexpr const char* COMMON_OPTIONS =
+    "  -h, --help          show this help\n"
+    "  -V, --version       show the version\n";
+
+std::string checkOptions() {
+    return "  --format=FORMAT     " + formatChoices() + " (SARIF 2.1.0); text (the default) is\n" +
+           PAD + "FILE:LINE:COL: SEVERITY: MESSAGE [CODE], a finding a line\n" +
+           "  --severity=LEVEL    show only the findings at LEVEL or above:\n" + PAD +
+           severityChoices() + " (the default: all)\n" +
+           "  --fail-on=LEVEL     exit with 1 on a finding at LEVEL or above:\n" + PAD +
+           severityChoices() + " (the default: warning)\n";
+}
+
+std::string simulateOptions() {
+    return "  --answers=FILE      the caller's answers, one a line; - reads standard input\n"
+           "  --flags=SET         turn flags on, as " +
+           flagSettingForm() + ";\n" + PAD + "repeat it for other sets\n" +
+           "  --level=N           the caller's security level, " + std::to_string(SECURITY_FIRST) +
+           " to " + std::to_string(SECURITY_LAST) + " (default " + SimulateOptions().level + ")\n" +
+           "  --asw=PATH          write the answer file to PATH instead of " + ANSWER_FILE_NAME +
+           "\n" +
+           "  --listing=PATH      write the listing of the statements written to PATH\n"
+           "  --color=WHEN        the script's colours as ANSI sequences: always, never\n" +
+           PAD + "(the default), or auto when standard output is a terminal\n";
+}
+
+constexpr const char* OPTION_FORMS =
+    "An option takes its value after '=' or as the next argument. Options may come\n"
+    "before or after the files; '--' ends them.\n";
+
+constexpr const char* EDITOR_STATUS =
+    "  0  it was left as usual\n"
+    "  1  it could not start, or it had to end\n"
+    "  2  the command line is wrong\n";
+
+constexpr const char* CHECK_STATUS =
+    "  0  no finding at or above --fail-on\n"
+    "  1  a finding at or above --fail-on\n"
+    "  2  a file cannot be read, or the command line is wrong\n";
+
+constexpr const char* SIMULATE_STATUS =
+    "  0  the run reached its end\n"
+    "  1  an answer was missing or refused, the answers could not be read, or an\n"
+    "     output file could not be written\n"
+    "  2  the script cannot be read, or the command line is wrong\n";
+
+std::string programUsage() {
+    return std::string(
+               "Usage: zemlor                      edit scripts from the start menu\n"
+               "       zemlor FILE                 edit the script FILE (new if it is "
+               "not there)\n"
+               "       zemlor check [OPTION]... FILE...\n"
+               "                                   check scripts without a terminal\n"
+               "       zemlor simulate [OPTION]... FILE\n"
+               "                                   run a script without a terminal\n"
+               "       zemlor -h, --help           show this help\n"
+               "       zemlor -V, --version        show the version\n"
+               "\nOptions of check:\n") +
+           checkOptions() + "\nOptions of simulate:\n" + simulateOptions() + "\n" + OPTION_FORMS +
+           "'zemlor check --help' and 'zemlor simulate --help' show one command.\n" +
+           "\nExit status of the editor:\n" + EDITOR_STATUS + "Exit status of check:\n" +
+           CHECK_STATUS + "Exit status of simulate:\n" + SIMULATE_STATUS;
+}
+
+std::string checkUsage() {
+    return std::string(
+               "Usage: zemlor check [OPTION]... FILE...\n"
+               "Checks scripts without a terminal and reports what is wrong in them.\n\n") +
+           checkOptions() + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" +
+           CHECK_STATUS;
+}
+
+std::string simulateUsage() {
+    return std::string(
+               "Usage: zemlor simulate [OPTION]... FILE\n"
+               "Runs a script without a terminal, for a caller whose answers come one a\n"
+               "line: what the caller sees goes to standard output, the statements the\n"
+               "board writes to the answer file.\n\n") +
+           simulateOptions() + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" +
+           SIMULATE_STATUS;
+}
+
+}  // namespace
+
+std::string usageText(HelpTopic topic) {
+    switch (topic) {
+        case HelpTopic::Check:
+            return checkUsage();
+        case HelpTopic::Simulate:
+            return simulateUsage();
+        case HelpTopic::Program:
+            break;
+    }
+    return programUsage();
+}
+
+std::string versionText() {
+    return "zemlor " ZEMLOR_VERSION "\n";
+}
+
+std::string usageErrorText(const std::string& problem) {
+    return "zemlor: " + problem + "\nTry 'zemlor --help'.\n";
+}

@@ -1,0 +1,342 @@
+// `zemlor check` over files: what it shows at each severity, in each format,
+// what it says of files it cannot read, and its exit status.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli/check_command.h"
+#include "cli/command_line.h"
+#include "cli/usage_text.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// One finding of each severity: an error on line 1, a warning on line 2 and
+// a note (the answer is never read) on line 3.
+const std::string ONE_OF_EACH = "Bogus\nAsk 5 25\nAsk 5 1\n";
+
+// Findings of eleven codes, structural and of the flow.
+const std::string BROKEN_SCRIPT =
+    "Shout \"hi\"\n"
+    "Ask 30\n"
+    "Ask 5 25\n"
+    "Display \"say \"no\" now\"\n"
+    "Ask 5 1 6\n"
+    "GetChoice ynY 2\n"
+    "SetSecurity -5\n"
+    "If 3 = \"x\"\n"
+    "Quit\n"
+    "Display \"x\"\n"
+    "Endif\n"
+    "Endif\n";
+
+class CheckCommand : public testing::Test {
+  protected:
+    std::string file(const std::string& name, const std::string& bytes) {
+        directory.write(name, bytes);
+        return (directory.path() / name).string();
+    }
+    static CheckRun check(std::vector<std::string> files, CheckOptions options = {},
+                          OutputCharset charset = OutputCharset::Bytes) {
+        CommandLine command;
+        command.action = CommandLine::Action::Check;
+        command.check = options;
+        command.files = std::move(files);
+        return runCheck(command, charset);
+    }
+    TempDirectory directory;
+};
+
+TEST_F(CheckCommand, CleanFilesExitZeroWithOnlyTheSummary) {
+    CheckRun run = check({file("a.q-a", "Clearscreen\nDisplay \"Hi\"\nQuit\n"), file("b.q-a", "")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "zemlor check: 0 findings in 0 of 2 files\n");
+}
+
+TEST_F(CheckCommand, TextIsOneFindingALineSortedByFileLineAndColumn) {
+    std::string b = file("b.q-a", "Endif\nDisplay \"x\" Ask 5 30 Bogus\n");
+    std::string a = file("a.q-a", "Clearscreen\nAsk 1\n");
+    CheckRun run = check({b, file("c.q-a", "Quit\n"), a});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, a + ":2:1: error: Ask without a variable [malformed]\n" +  //
+                              b + ":1:1: error: Endif without an open If [if-structure]\n" + b +
+                              ":2:19: warning: variable 30 is not in 1 to 20 [range]\n" + b +
+                              ":2:22: error: \"Bogus\" is read as a line of its own, not as part "
+                              "of Ask: a bare word outside quotes begins a new line [split]\n");
+    EXPECT_EQ(run.errors, "zemlor check: 4 findings in 2 of 3 files\n");
+}
+
+TEST_F(CheckCommand, ShowsFindingsFromTheSeverityAskedAndFailsOnTheLevelAsked) {
+    struct Case {
+        Severity showFrom;
+        Severity failOn;
+        std::vector<std::string> shown;  // the codes, in order
+        const char* summary;             // counts only what is shown
+    };
+    std::vector<Case> cases{
+        {Severity::Note,
+         Severity::Warning,
+         {"unknown-command", "range", "unused"},
+         "3 findings in 1 of 1 file"},
+        {Severity::Warning,
+         Severity::Warning,
+         {"unknown-command", "range"},
+         "2 findings in 1 of 1 file"},
+        {Severity::Error, Severity::Error, {"unknown-command"}, "1 finding in 1 of 1 file"},
+    };
+    std::string script = file("each.q-a", ONE_OF_EACH);
+    for (const Case& c : cases) {
+        CheckRun run = check({script}, {CheckFormat::Json, c.showFrom, c.failOn});
+        std::vector<std::string> shown;
+        for (const Json& finding : Json::parse(run.output)) {
+            shown.push_back(finding["code"].get<std::string>());
+        }
+        std::string where = std::string("--severity=") + severityName(c.showFrom) +
+                            " --fail-on=" + severityName(c.failOn);
+        EXPECT_EQ(shown, c.shown) << where;
+        EXPECT_EQ(run.errors, "zemlor check: " + std::string(c.summary) + "\n") << where;
+    }
+}
+
+TEST_F(CheckCommand, ExitStatusFollowsTheMostSevereFindingAgainstFailOnShownOrNot) {
+    struct Case {
+        std::string script;
+        Severity showFrom;
+        Severity failOn;
+        int status;
+    };
+    std::vector<Case> cases{
+        {"Ask 5 1\n", Severity::Note, Severity::Warning, 0},  // notes alone pass by default
+        {"Ask 5 1\n", Severity::Note, Severity::Note, 1},
+        {"Ask 5 1\n", Severity::Error, Severity::Note, 1},  // failing although not shown
+        {"Ask 5 25\n", Severity::Note, Severity::Error, 0},
+        {"Ask 5 25\n", Severity::Note, Severity::Warning, 1},
+        {"Ask 5 25\n", Severity::Error, Severity::Warning, 1},
+        {"Bogus\n", Severity::Note, Severity::Error, 1},
+        {"Quit\n", Severity::Note, Severity::Note, 0},
+    };
+    std::string path = file("one.q-a", "");
+    for (const Case& c : cases) {
+        writeFile(path, c.script);
+        CheckRun run = check({path}, {CheckFormat::Text, c.showFrom, c.failOn});
+        EXPECT_EQ(run.status, c.status) << c.script << " --severity=" << severityName(c.showFrom)
+                                        << " --fail-on=" << severityName(c.failOn);
+    }
+}
+
+TEST_F(CheckCommand, AFileThatCannotBeReadIsExitTwoAndTheOthersAreStillChecked) {
+    std::string missing = (directory.path() / "none.q-a").string();
+    std::string folder = directory.path().string();
+    std::string bad = file("bad.q-a", "Ask 1\n");
+    std::string notRead = "zemlor: " + missing + ": No such file or directory\nzemlor: " + folder +
+                          ": Is a directory\n";
+
+    CheckRun text = check({missing, bad, folder});
+    EXPECT_EQ(text.status, 2);
+    EXPECT_EQ(text.output, bad + ":1:1: error: Ask without a variable [malformed]\n");
+    EXPECT_EQ(text.errors, notRead + "zemlor check: 1 finding in 1 of 3 files, 2 files not read\n");
+
+    // A clean file beside an unread one is still exit 2, and JSON names both
+    // unread files at their places by name.
+    CheckRun json = check({missing, bad, folder}, {CheckFormat::Json});
+    EXPECT_EQ(json.status, 2);
+    EXPECT_EQ(json.errors, text.errors);
+    Json expected = Json::array({
+        {{"file", folder}, {"error", "Is a directory"}},
+        {{"file", bad},
+         {"line", 1},
+         {"column", 1},
+         {"endColumn", 3},
+         {"severity", "error"},
+         {"code", "malformed"},
+         {"message", "Ask without a variable"}},
+        {{"file", missing}, {"error", "No such file or directory"}},
+    });
+    EXPECT_EQ(Json::parse(json.output), expected);
+    EXPECT_EQ(check({missing, file("ok.q-a", "Quit\n")}).status, 2);
+}
+
+TEST_F(CheckCommand, ScriptTextInMessagesIsShownAsTheEditorShowsIt) {
+    std::string script = file("e.q-a", "Quit\nB\x82t\n");
+    CheckOptions text{CheckFormat::Text, Severity::Error};
+    EXPECT_EQ(check({script}, text, OutputCharset::Utf8).output,
+              script + ":2:1: error: unknown command \"B\xc3\xa9t\" [unknown-command]\n");
+    EXPECT_EQ(check({script}, text, OutputCharset::Bytes).output,
+              script + ":2:1: error: unknown command \"B\x82t\" [unknown-command]\n");
+
+    // JSON and SARIF are UTF-8 whatever the locale: é is U+00E9, not U+0082.
+    const std::string expected = "unknown command \"B\xc3\xa9t\"";
+    Json json = Json::parse(check({script}, {CheckFormat::Json, Severity::Error}).output);
+    EXPECT_EQ(json.at(0)["message"], expected);
+    Json sarif = Json::parse(check({script}, {CheckFormat::Sarif, Severity::Error}).output);
+    EXPECT_EQ(sarif["runs"][0]["results"].at(0)["message"]["text"], expected);
+}
+
+// What a SARIF 2.1.0 consumer needs of the parts check writes: each required
+// property present with its type, levels of the schema, regions that hold at
+// least one column, and rule indexes that name the rule of the result's id.
+class SarifStructure {
+  public:
+    explicit SarifStructure(const Json& log) { checkLog(log); }
+    const std::vector<std::string>& problems() const { return found; }
+
+  private:
+    bool require(bool holds, const std::string& what) {
+        if (!holds) {
+            found.push_back(what);
+        }
+        return holds;
+    }
+    // The member of an object, or null: a part that is missing or not an
+    // object is a problem to list, not an exception.
+    static const Json& member(const Json& parent, const char* key) {
+        static const Json none;
+        return parent.is_object() && parent.contains(key) ? parent[key] : none;
+    }
+    bool isString(const Json& parent, const char* key, const std::string& where) {
+        return require(parent.is_object() && parent.contains(key) && parent[key].is_string(),
+                       where + "." + key + " is a string");
+    }
+    bool isArray(const Json& parent, const char* key, const std::string& where) {
+        return require(parent.is_object() && parent.contains(key) && parent[key].is_array(),
+                       where + "." + key + " is an array");
+    }
+    bool isPositive(const Json& parent, const char* key, const std::string& where) {
+        return require(parent.is_object() && parent.contains(key) &&
+                           parent[key].is_number_integer() && parent[key].get<long>() >= 1,
+                       where + "." + key + " is an integer of 1 or more");
+    }
+    void isLevel(const Json& parent, const std::string& where) {
+        static const std::set<std::string> levels{"none", "note", "warning", "error"};
+        if (isString(parent, "level", where)) {
+            require(levels.contains(parent["level"].get<std::string>()),
+                    where + ".level is a SARIF level");
+        }
+    }
+
+    void checkLog(const Json& log) {
+        require(log.is_object(), "the log is an object");
+        isString(log, "$schema", "log");
+        require(member(log, "version") == "2.1.0", "log.version is 2.1.0");
+        if (isArray(log, "runs", "log") && require(log["runs"].size() == 1, "one run")) {
+            checkRun(log["runs"][0]);
+        }
+    }
+
+    void checkRun(const Json& run) {
+        const Json& driver = member(member(run, "tool"), "driver");
+        isString(driver, "name", "driver");
+        isString(driver, "version", "driver");
+        std::vector<std::string> ids;
+        if (isArray(driver, "rules", "driver")) {
+            for (const Json& rule : driver["rules"]) {
+                if (isString(rule, "id", "rule")) {
+                    ids.push_back(rule["id"].get<std::string>());
+                }
+                isString(member(rule, "shortDescription"), "text", "rule.shortDescription");
+                isLevel(member(rule, "defaultConfiguration"), "rule.defaultConfiguration");
+            }
+        }
+        require(std::set<std::string>(ids.begin(), ids.end()).size() == ids.size(),
+                "rule ids are unique");
+        if (isArray(run, "results", "run")) {
+            for (const Json& result : run["results"]) {
+                checkResult(result, ids);
+            }
+        }
+        if (isArray(run, "invocations", "run")) {
+            for (const Json& invocation : run["invocations"]) {
+                require(member(invocation, "executionSuccessful").is_boolean(),
+                        "invocation.executionSuccessful is a boolean");
+            }
+        }
+    }
+
+    void checkResult(const Json& result, const std::vector<std::string>& ids) {
+        if (isString(result, "ruleId", "result") && result.contains("ruleIndex")) {
+            const Json& index = result["ruleIndex"];
+            require(index.is_number_unsigned() && index.get<std::size_t>() < ids.size() &&
+                        ids[index.get<std::size_t>()] == result["ruleId"],
+                    "result.ruleIndex names the rule of " + result["ruleId"].dump());
+        }
+        isLevel(result, "result");
+        isString(member(result, "message"), "text", "result.message");
+        if (isArray(result, "locations", "result")) {
+            require(!result["locations"].empty(), "result.locations holds a location");
+            for (const Json& location : result["locations"]) {
+                checkPhysicalLocation(member(location, "physicalLocation"));
+            }
+        }
+    }
+
+    void checkPhysicalLocation(const Json& physical) {
+        isString(member(physical, "artifactLocation"), "uri", "artifactLocation");
+        const Json& region = member(physical, "region");
+        isPositive(region, "startLine", "region");
+        bool start = isPositive(region, "startColumn", "region");
+        bool end = isPositive(region, "endColumn", "region");
+        if (start && end) {
+            require(region["startColumn"].get<long>() < region["endColumn"].get<long>(),
+                    "region.startColumn < region.endColumn");
+        }
+    }
+
+    std::vector<std::string> found;
+};
+
+TEST_F(CheckCommand, SarifOfABrokenScriptHoldsTheSarifStructure) {
+    std::string script = file("broken.q-a", BROKEN_SCRIPT);
+    CheckRun run = check({script}, {CheckFormat::Sarif});
+    EXPECT_EQ(run.status, 1);
+    ASSERT_TRUE(Json::accept(run.output)) << run.output;
+    Json log = Json::parse(run.output);
+    EXPECT_EQ(SarifStructure(log).problems(), std::vector<std::string>{});
+
+    const Json& sarifRun = log["runs"][0];
+    std::string version = versionText();
+    EXPECT_EQ("zemlor " + sarifRun["tool"]["driver"]["version"].get<std::string>() + "\n", version);
+    std::set<std::string> codes;
+    for (const Json& result : sarifRun["results"]) {
+        codes.insert(result["ruleId"].get<std::string>());
+        EXPECT_EQ(result["locations"][0]["physicalLocation"]["artifactLocation"]["uri"],
+                  "file://" + script);
+    }
+    EXPECT_EQ(codes, (std::set<std::string>{"unknown-command", "malformed", "range",
+                                            "quote-in-text", "ask-minimum", "unused", "choices",
+                                            "split", "unassigned", "unreachable", "if-structure"}));
+    EXPECT_EQ(sarifRun["results"].size(), 12U);
+    EXPECT_EQ(sarifRun["invocations"][0]["executionSuccessful"], true);
+
+    // Only what is shown is a result.
+    Json errorsOnly = Json::parse(check({script}, {CheckFormat::Sarif, Severity::Error}).output);
+    for (const Json& result : errorsOnly["runs"][0]["results"]) {
+        EXPECT_EQ(result["level"], "error") << result.dump();
+    }
+    EXPECT_EQ(errorsOnly["runs"][0]["results"].size(), 4U);
+}
+
+TEST_F(CheckCommand, SarifNamesAFileThatCannotBeReadAndTheRunFails) {
+    std::string missing = (directory.path() / "gone.q-a").string();
+    CheckRun run = check({missing, file("ok.q-a", "Quit\n")}, {CheckFormat::Sarif});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, "zemlor: " + missing +
+                              ": No such file or directory\n"
+                              "zemlor check: 0 findings in 0 of 2 files, 1 file not read\n");
+    Json log = Json::parse(run.output);
+    EXPECT_EQ(SarifStructure(log).problems(), std::vector<std::string>{});
+    const Json& invocation = log["runs"][0]["invocations"][0];
+    EXPECT_EQ(invocation["executionSuccessful"], false);
+    ASSERT_EQ(invocation["toolExecutionNotifications"].size(), 1U);
+    const Json& notification = invocation["toolExecutionNotifications"][0];
+    EXPECT_EQ(notification["level"], "error");
+    EXPECT_EQ(notification["locations"][0]["physicalLocation"]["artifactLocation"]["uri"],
+              "file://" + missing);
+}
+
+}  // namespace
