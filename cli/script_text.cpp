@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/cp437.h"
+#include "platform/cp437_text.h"
 #include "script/letter_case.h"
 
 namespace {
@@ -25,20 +25,6 @@ bool namesUtf8(std::string_view codeset) {
 OutputCharset localeCharset() {
     const char* codeset = nl_langinfo(CODESET);
     return codeset != nullptr && namesUtf8(codeset) ? OutputCharset::Utf8 : OutputCharset::Bytes;
-}
-
-std::string cp437ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        auto code = static_cast<std::uint8_t>(c);
-        if (code < 0x80) {
-            out += c;
-        } else {
-            appendUtf8(cp437ToUnicode(code), out);
-        }
-    }
-    return out;
 }
 
 std::string scriptTextIn(std::string_view bytes, OutputCharset charset) {

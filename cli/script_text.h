@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437_text.h"
+
 enum class OutputCharset {
     Utf8,   // the bytes 0x80-0xFF as their UTF-8 characters
     Bytes,  // the bytes as the file holds them
@@ -13,11 +15,6 @@ enum class OutputCharset {
 // The charset of the current locale (after setlocale(LC_ALL, "")): Utf8 when
 // its codeset is UTF-8, Bytes for any other.
 OutputCharset localeCharset();
-
-// The bytes with each of 0x80-0xFF turned into the UTF-8 of its code page 437
-// character (0x82 is é); ASCII, control characters included, stays as it is.
-// The result is always valid UTF-8.
-std::string cp437ToUtf8(std::string_view bytes);
 
 // The bytes as charset asks for them.
 std::string scriptTextIn(std::string_view bytes, OutputCharset charset);

@@ -13,8 +13,3 @@
 // cannot be read, and why in errors.
 std::optional<std::vector<std::string>> readAnswers(const std::string& path, OutputCharset charset,
                                                     std::string& errors);
-
-// Text typed as UTF-8 in code page 437: each character the code page has
-// becomes its byte, as the editor takes it from a UTF-8 keyboard; ASCII and
-// any byte that is not part of such a character stay as they are.
-std::string cp437FromUtf8(std::string_view text);

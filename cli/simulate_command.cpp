@@ -1,7 +1,6 @@
 #include "cli/simulate_command.h"
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -31,11 +30,6 @@ std::string problemWith(const std::string& path, const std::string& what) {
     return "zemlor: " + path + ": " + what + "\n";
 }
 
-// "1 <one>" or "n <many>".
-std::string counted(std::int64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 // What the editor's notice says of a load that left something out: how many
 // lines were loaded, then a line for each kind of thing left out. Empty when
 // the file was loaded whole.
@@ -43,12 +37,7 @@ std::string loadNotice(const std::string& path, int linesLoaded, const ScriptFit
     if (fit.complete()) {
         return {};
     }
-    const std::string loaded = counted(linesLoaded, "line was loaded.", "lines were loaded.");
-    std::string notice =
-        problemWith(path, fit.linesLeftUnread
-                              ? "did not fit: only its first " +
-                                    (linesLoaded == 1 ? std::string("line was loaded.") : loaded)
-                              : "did not load exactly: " + loaded);
+    std::string notice = problemWith(path, loadSummary(linesLoaded, fit));
     for (const std::string& sentence : leftOutSentences(fit)) {
         notice += problemWith(path, sentence);
     }

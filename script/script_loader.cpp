@@ -84,6 +84,18 @@ int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit
     return lineStore.count;
 }
 
+std::string loadSummary(int linesLoaded, const ScriptFit& fit) {
+    const std::string loaded = counted(linesLoaded, "line was loaded.", "lines were loaded.");
+    if (fit.linesLeftUnread) {
+        return "did not fit: only its first " +
+               (linesLoaded == 1 ? std::string("line was loaded.") : loaded);
+    }
+    if (fit.readFailed) {
+        return "could not be read to its end: " + loaded;
+    }
+    return "did not load exactly: " + loaded;
+}
+
 std::vector<std::string> leftOutSentences(const ScriptFit& fit) {
     std::vector<std::string> sentences;
     if (fit.textsCut > 0) {

@@ -45,8 +45,11 @@ int readScript(std::string_view fileName, ScriptFit& fit);
 // ordinary file is read; the open never waits (a named pipe is refused).
 int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit& fit);
 
-// One sentence for each kind of thing a load left out, as the editor's notice
-// and `simulate` say it ("2 texts were longer than 234 characters and cut.");
-// none when the file was loaded whole. Lines left unread are told apart, by
-// the caller, with the number of lines loaded.
+// What the editor's notice and `simulate` say of a load that left something
+// out, after the file's name: how many lines were loaded, and why that is not
+// the whole file ("did not fit: only its first 1000 lines were loaded.").
+std::string loadSummary(int linesLoaded, const ScriptFit& fit);
+
+// Then one sentence for each kind of thing the load left out ("2 texts were
+// longer than 234 characters and cut."); none when the file was loaded whole.
 std::vector<std::string> leftOutSentences(const ScriptFit& fit);
