@@ -88,16 +88,9 @@ CommandLine parseCheck(const std::vector<std::string>& arguments) {
     ParsedArguments parsed = parseOptions(arguments, CHECK_OPTIONS, "check");
     CommandLine line;
     line.action = CommandLine::Action::Check;
-    for (const GivenOption& given : parsed.options) {
-        if (std::optional<CommandLine> early = helpOrVersion(given, HelpTopic::Check)) {
-            return *early;
-        }
-        if (std::optional<std::string> problem = applyOption(given, line.check)) {
-            return usageError(*problem);
-        }
-    }
-    if (!parsed.problem.empty()) {
-        return usageError(parsed.problem);
+    if (std::optional<CommandLine> early =
+            takeOptions(parsed, HelpTopic::Check, line.check, applyOption)) {
+        return *early;
     }
     line.files = std::move(parsed.operands);
     if (line.files.empty()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/finding.h"
+#include "cli/option_parser.h"
 #include "cli/usage_text.h"
 #include "sim/answer_log.h"
 #include "sim/flag_sets.h"
@@ -58,8 +59,28 @@ CommandLine usageError(std::string problem);
 
 // What --help or --version asks for when given to a command; nothing for any
 // other option.
-struct GivenOption;
 std::optional<CommandLine> helpOrVersion(const GivenOption& given, HelpTopic topic);
+
+// Takes the options of a command in the order given, each with apply(given,
+// options), which returns the problem with its value if any. The command
+// line ends early at --help or --version, and at the first problem, which
+// is then the usage error; nothing when every option was taken.
+template <typename Options, typename Apply>
+std::optional<CommandLine> takeOptions(const ParsedArguments& parsed, HelpTopic topic,
+                                       Options& options, Apply apply) {
+    for (const GivenOption& given : parsed.options) {
+        if (std::optional<CommandLine> early = helpOrVersion(given, topic)) {
+            return early;
+        }
+        if (std::optional<std::string> problem = apply(given, options)) {
+            return usageError(*problem);
+        }
+    }
+    if (!parsed.problem.empty()) {
+        return usageError(parsed.problem);
+    }
+    return std::nullopt;
+}
 
 // The exit status of a usage error.
 constexpr int USAGE_ERROR_STATUS = 2;

@@ -15,16 +15,9 @@ constexpr std::string_view SARIF_SCHEMA = "https://json.schemastore.org/sarif-2.
 constexpr std::string_view SARIF_VERSION = "2.1.0";
 constexpr std::string_view TOOL_NAME = "zemlor";
 
+// SARIF names its levels as the severities are named: error, warning, note.
 const char* sarifLevel(Severity severity) {
-    switch (severity) {
-        case Severity::Error:
-            return "error";
-        case Severity::Warning:
-            return "warning";
-        case Severity::Note:
-            return "note";
-    }
-    return "note";
+    return severityName(severity);
 }
 
 // The place of a code in the driver's rules, which list findingRules() in order.

@@ -97,16 +97,9 @@ CommandLine parseSimulate(const std::vector<std::string>& arguments) {
     ParsedArguments parsed = parseOptions(arguments, SIMULATE_OPTIONS, "simulate");
     CommandLine line;
     line.action = CommandLine::Action::Simulate;
-    for (const GivenOption& given : parsed.options) {
-        if (std::optional<CommandLine> early = helpOrVersion(given, HelpTopic::Simulate)) {
-            return *early;
-        }
-        if (std::optional<std::string> problem = applyOption(given, line.simulate)) {
-            return usageError(*problem);
-        }
-    }
-    if (!parsed.problem.empty()) {
-        return usageError(parsed.problem);
+    if (std::optional<CommandLine> early =
+            takeOptions(parsed, HelpTopic::Simulate, line.simulate, applyOption)) {
+        return *early;
     }
     line.files = std::move(parsed.operands);
     if (line.files.size() != 1) {

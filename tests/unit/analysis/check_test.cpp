@@ -12,36 +12,25 @@
 #include "script/letter_case.h"
 #include "script/line_store.h"
 #include "script/script_loader.h"
+#include "unit/analysis/finding_lines.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-// A finding as the table writes it: "line:column-endColumn severity code: message".
-std::string placed(const Finding& f) {
-    return std::to_string(f.line) + ":" + std::to_string(f.column) + "-" +
-           std::to_string(f.endColumn) + " " + severityName(f.severity) + " " + f.code + ": " +
-           f.message;
-}
+using analysis_tests::expectedLines;
+using analysis_tests::findingLine;
+using analysis_tests::findingLines;
 
-// Findings one a line, so that a failure shows which differ. Only the codes
-// of the argument, structure and load checks: the flow has tables of its own.
+// The findings of the argument, structure and load checks.
 std::string listed(const std::vector<Finding>& findings) {
-    static const std::vector<std::string> flowCodes{"never-true", "unassigned", "unreachable",
-                                                    "unused"};
-    std::string text;
-    for (const Finding& f : findings) {
-        if (std::find(flowCodes.begin(), flowCodes.end(), f.code) == flowCodes.end()) {
-            text += placed(f) + "\n";
-        }
-    }
-    return text;
+    return findingLines(findings, false);
 }
 
 struct CheckCase {
     const char* name;
     std::string script;
-    std::vector<std::string> findings;  // as placed() writes them
+    std::vector<std::string> findings;  // as findingLine() writes them
 };
 
 void PrintTo(const CheckCase& c, std::ostream* out) {
@@ -51,11 +40,7 @@ void PrintTo(const CheckCase& c, std::ostream* out) {
 class CheckScript : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckScript, FindsExactlyWhatIsWrongAndWhere) {
-    std::string expected;
-    for (const std::string& finding : GetParam().findings) {
-        expected += finding + "\n";
-    }
-    EXPECT_EQ(listed(checkScriptText(GetParam().script)), expected);
+    EXPECT_EQ(listed(checkScriptText(GetParam().script)), expectedLines(GetParam().findings));
 }
 
 const std::string CLEAN_SCRIPT =
@@ -265,7 +250,7 @@ TEST(CheckExamples, AreCleanAtEverySeverity) {
         std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         std::string all;
         for (const Finding& f : checkScriptText(bytes)) {
-            all += placed(f) + "\n";
+            all += findingLine(f) + "\n";
         }
         EXPECT_EQ(all, "") << entry.path();
     }

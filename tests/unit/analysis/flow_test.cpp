@@ -3,37 +3,21 @@
 // and columns with its severity and message.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "analysis/check_script.h"
+#include "unit/analysis/finding_lines.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-// The findings of the flow, one a line as "line:column-endColumn severity
-// code: message", so that a failure shows which differ.
-std::string flowListed(const std::vector<Finding>& findings) {
-    static const std::vector<std::string> FLOW_CODES{"never-true", "unassigned", "unreachable",
-                                                     "unused"};
-    std::string text;
-    for (const Finding& f : findings) {
-        if (std::find(FLOW_CODES.begin(), FLOW_CODES.end(), f.code) != FLOW_CODES.end()) {
-            text += std::to_string(f.line) + ":" + std::to_string(f.column) + "-" +
-                    std::to_string(f.endColumn) + " " + severityName(f.severity) + " " + f.code +
-                    ": " + f.message + "\n";
-        }
-    }
-    return text;
-}
-
 struct FlowCase {
     const char* name;
     std::string script;
-    std::vector<std::string> findings;  // as flowListed() writes them
+    std::vector<std::string> findings;  // as findingLine() writes them
 };
 
 void PrintTo(const FlowCase& c, std::ostream* out) {
@@ -43,11 +27,9 @@ void PrintTo(const FlowCase& c, std::ostream* out) {
 class FlowScript : public testing::TestWithParam<FlowCase> {};
 
 TEST_P(FlowScript, FindsExactlyWhatTheRunDoes) {
-    std::string expected;
-    for (const std::string& finding : GetParam().findings) {
-        expected += finding + "\n";
-    }
-    EXPECT_EQ(flowListed(checkScriptText(GetParam().script)), expected) << GetParam().script;
+    EXPECT_EQ(analysis_tests::findingLines(checkScriptText(GetParam().script), true),
+              analysis_tests::expectedLines(GetParam().findings))
+        << GetParam().script;
 }
 
 INSTANTIATE_TEST_SUITE_P(
