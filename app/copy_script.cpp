@@ -18,25 +18,6 @@ CopyResult failedBecause(std::string_view what, std::string_view name, int reaso
     return {false, lineWithName(what, name, why), std::move(kept)};
 }
 
-// Copies every byte; the errno of the first failure is left in reason, and
-// readFailed tells whether it was the source's.
-bool copyBytes(std::FILE* source, std::FILE* dest, int& reason, bool& readFailed) {
-    char block[8192];
-    for (;;) {
-        std::size_t got = std::fread(block, 1, sizeof block, source);
-        if (got == 0) {
-            readFailed = std::ferror(source) != 0;
-            reason = errno;
-            return !readFailed;
-        }
-        errno = 0;
-        if (std::fwrite(block, 1, got, dest) != got) {
-            reason = errno;
-            return false;
-        }
-    }
-}
-
 }  // namespace
 
 CopyResult copyScriptFile(const std::string& sourceHost, const std::string& destHost) {
@@ -63,7 +44,7 @@ CopyResult copyScriptFile(const std::string& sourceHost, const std::string& dest
     int reason = 0;
     bool readFailed = false;
     bool complete = (existing.kind != FileKind::Regular || setFileMode(dest, existing.mode)) &&
-                    copyBytes(source, dest, reason, readFailed);
+                    copyFileBytes(source, dest, reason, readFailed);
     std::fclose(source);
     if (!complete) {
         closeSynced(dest);

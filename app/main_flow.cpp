@@ -93,7 +93,7 @@ ScriptFiles chooseScript() {
 }
 
 // The editor and the save question, until the script is saved or discarded.
-void editUntilClosed(const ScriptFiles& files) {
+void editUntilClosed(ScriptFiles& files) {
     for (;;) {
         runEditingLoop();
         if (runSavePrompt(files, writeStore) != SavePromptOutcome::BackToEditor) {
@@ -119,7 +119,7 @@ namespace {
 
 // The chosen script from its loading (or creation) to the save question, and
 // the screen cleared after it.
-void editScript(const ScriptFiles& files) {
+void editScript(ScriptFiles files) {
     std::optional<ScriptFit> fit;
     if (files.loaded.kind == FileKind::Regular) {
         fit = loadScript(files);
@@ -157,6 +157,11 @@ void runMainOnFile(const std::string& path) {
     wireProgram();
     startRun();
     editScript(scriptFilesForHostPath(path));
+    // No key wait follows the save to notice a signal that came while it
+    // ran: the program ends on it here, as it would at the start menu.
+    if (hangupRequested()) {
+        endAfterHangup();
+    }
     showFarewellScreen();
 }
 

@@ -33,13 +33,16 @@ bool saveOverChangedFile(const ScriptFiles& files) {
 
 // Saves, unless the user thinks better of it; false when the script was not
 // saved, after the user was told why.
-bool saveAfterChecks(const ScriptFiles& files, ScriptWriter write) {
+bool saveAfterChecks(ScriptFiles& files, ScriptWriter write) {
     if (changedOnDisk(files) && !saveOverChangedFile(files)) {
         return false;
     }
     restoreWindow(SLOT_FULL_SCREEN);
     drawQuestion();
     SaveResult result = saveScript(files, write);
+    if (result.scriptNow) {
+        files.loaded = *result.scriptNow;
+    }
     if (!result.saved) {
         showFailure(result);
     }
@@ -48,7 +51,7 @@ bool saveAfterChecks(const ScriptFiles& files, ScriptWriter write) {
 
 }  // namespace
 
-SavePromptOutcome runSavePrompt(const ScriptFiles& files, ScriptWriter write) {
+SavePromptOutcome runSavePrompt(ScriptFiles& files, ScriptWriter write) {
     for (;;) {
         saveWindow(SLOT_FULL_SCREEN);
         drawQuestion();

@@ -14,5 +14,6 @@ enum class SavePromptOutcome {
 // Asks over the editor, saving the whole screen in slot 15 and putting it
 // back before it returns. A save that fails is explained in a box that waits
 // for a key, and the question is asked again: the store is as it was, so the
-// user can try again or discard.
-SavePromptOutcome runSavePrompt(const ScriptFiles& files, ScriptWriter write);
+// user can try again or discard (files.loaded follows what the failed save
+// itself did to the script's file, SaveResult::scriptNow).
+SavePromptOutcome runSavePrompt(ScriptFiles& files, ScriptWriter write);

@@ -11,10 +11,7 @@ std::string backupNameOf(std::string_view fileName) {
 ScriptFiles scriptFilesFor(std::string_view fileName) {
     ScriptFiles files;
     files.fileName = fileName;
-    files.backupName = backupNameOf(fileName);
-    files.scriptPath = scriptPath(fileName);
-    files.backupPath = scriptPath(files.backupName);
-    files.hostScript = hostPath(files.scriptPath);
+    files.hostScript = hostPath(scriptPath(fileName));
     files.loaded = stampFile(files.hostScript);
     return files;
 }
@@ -22,19 +19,16 @@ ScriptFiles scriptFilesFor(std::string_view fileName) {
 ScriptFiles scriptFilesForHostPath(const std::string& path) {
     ScriptFiles files;
     files.fileName = nameOf(path);
-    files.backupName = backupNameOf(files.fileName);
-    files.scriptPath = path;
-    files.backupPath = std::string(folderOf(path)) + files.backupName;
     files.hostScript = path;
     files.loaded = stampFile(path);
     return files;
 }
 
-std::string backupHostPath(const ScriptFiles& files) {
-    std::string folder(folderOf(files.hostScript));
-    std::string scriptName(nameOf(files.hostScript));
+std::string backupHostPath(const std::string& scriptFile) {
+    std::string folder(folderOf(scriptFile));
+    std::string scriptName(nameOf(scriptFile));
     std::string backup = backupNameOf(scriptName);
-    std::vector<std::string> twins = caseTwinsOf(files.hostScript);
+    std::vector<std::string> twins = caseTwinsOf(scriptFile);
     if (twins.empty()) {
         return caseMatchOf(folder + backup);
     }

@@ -4,17 +4,37 @@
 #include <cstring>
 
 #include "app/boxes.h"
+#include "platform/replace_steps.h"
 #include "screen/screen.h"
 
 namespace {
 constexpr mode_t NEW_FILE_MODE = 0666;
+
+// One save: the script as chosen, the file the save writes (the end of the
+// script's links) and what that file held as the save began.
+struct SaveTarget {
+    const ScriptFiles& files;
+    std::string file;
+    FileStamp now;
+    std::string untouched;  // what is left when the save fails
+
+    bool hadScript() const { return now.kind == FileKind::Regular; }
+};
+
+SaveTarget targetOf(const ScriptFiles& files, const std::string& file) {
+    FileStamp now = stampFile(file);
+    std::string untouched = now.kind == FileKind::Regular
+                                ? lineWithName("", files.fileName, LEFT_AS_IT_WAS)
+                                : std::string(NOTHING_WRITTEN);
+    return {files, file, now, std::move(untouched)};
+}
 
 std::string reasonText(int reason) {
     return std::strerror(reason != 0 ? reason : EIO);
 }
 
 SaveResult failed(std::string problem, std::string kept) {
-    return {false, std::move(problem), std::move(kept)};
+    return {false, std::move(problem), std::move(kept), std::nullopt};
 }
 
 SaveResult failedBecause(std::string_view what, std::string_view name, int reason,
@@ -22,41 +42,69 @@ SaveResult failedBecause(std::string_view what, std::string_view name, int reaso
     return failed(lineWithName(what, name, ": " + reasonText(reason)), std::move(kept));
 }
 
-// Writes the new file beside the script, with the script's permission bits,
+// Writes the new file beside the script's file, with its permission bits,
 // and closes it once its data is on the disk. On failure the file is removed
 // again and the reason is given.
-SaveResult writeNewFile(const ScriptFiles& files, const FileStamp& now, ScriptWriter write,
-                        std::string& tempPath, const std::string& kept) {
-    bool hadScript = now.kind == FileKind::Regular;
-    std::FILE* file = createTempBeside(files.hostScript, NEW_FILE_MODE, tempPath);
+SaveResult writeNewFile(const SaveTarget& target, ScriptWriter write, std::string& tempPath) {
+    const std::string& name = target.files.fileName;
+    std::FILE* file = createTempBeside(target.file, NEW_FILE_MODE, tempPath);
     if (file == nullptr) {
-        return failedBecause("Unable to create a file beside ", files.fileName, errno, kept);
+        return failedBecause("Unable to create a file beside ", name, errno, target.untouched);
     }
     putText("Saving", 17, 37, ATTR_WHITE_ON_RED);
     presentScreen();  // shown while the disk works, not after
     errno = 0;
-    bool written = (!hadScript || setFileMode(file, now.mode)) && write(file);
+    bool written = (!target.hadScript() || setFileMode(file, target.now.mode)) && write(file);
     int writeReason = errno;
     bool closed = closeSynced(file);
     int closeReason = errno;
     if (written && closed) {
-        return {true, "", ""};
+        return {true, "", "", std::nullopt};
     }
     removeFile(tempPath);
     int reason = !written && writeReason != 0 ? writeReason : closeReason;
-    return failedBecause("Unable to write ", files.fileName, reason, kept);
+    return failedBecause("Unable to write ", name, reason, target.untouched);
 }
 
 // Why the script's place on the disk cannot take the new version, or
 // nothing when it can.
-std::optional<SaveResult> refusal(const ScriptFiles& files, const FileStamp& now,
-                                  const std::string& untouched) {
-    if (now.kind == FileKind::Other) {
-        return failed(lineWithName("", files.fileName, NOT_A_SCRIPT_LEFT_ALONE), NOTHING_WRITTEN);
+std::optional<SaveResult> refusal(const SaveTarget& target) {
+    const std::string& name = target.files.fileName;
+    if (target.now.kind == FileKind::Other) {
+        return failed(lineWithName("", name, NOT_A_SCRIPT_LEFT_ALONE), NOTHING_WRITTEN);
     }
-    if (now.kind == FileKind::Regular && !mayWriteFile(files.hostScript)) {
-        return failed(lineWithName("", files.fileName, " is read-only, so it was not replaced."),
-                      untouched);
+    if (target.hadScript() && !mayWriteFile(target.file)) {
+        return failed(lineWithName("", name, " is read-only, so it was not replaced."),
+                      target.untouched);
+    }
+    return std::nullopt;
+}
+
+// Gives the script's file its backup as a second name. An old backup is
+// replaced only by a newer version of the script: with no script file, the
+// backup may be the only version left.
+std::optional<SaveResult> backUp(const SaveTarget& target) {
+    if (!target.hadScript()) {
+        return std::nullopt;
+    }
+    std::string backup = backupHostPath(target.file);
+    std::string_view backupName = nameOf(backup);
+    if (stampFile(backup).kind == FileKind::Other) {
+        return failed(lineWithName("Unable to make the backup ", backupName, ": not a file."),
+                      target.untouched);
+    }
+    if (!keepCopyUnder(target.file, backup)) {
+        return failedBecause("Unable to make the backup ", backupName, errno, target.untouched);
+    }
+    return std::nullopt;
+}
+
+// The script's file after a failed save, when nothing but the save's own
+// link changed it since it was loaded.
+std::optional<FileStamp> ownChangeOnly(const SaveTarget& target) {
+    FileStamp after = stampFile(target.file);
+    if (target.files.loaded.sameFileAndContent(target.now) && after.sameFileAndData(target.now)) {
+        return after;
     }
     return std::nullopt;
 }
@@ -71,40 +119,33 @@ bool changedOnDisk(const ScriptFiles& files) {
 }
 
 SaveResult saveScript(const ScriptFiles& files, ScriptWriter write) {
-    FileStamp now = stampFile(files.hostScript);
-    bool hadScript = now.kind == FileKind::Regular;
-    std::string untouched =
-        hadScript ? lineWithName("", files.fileName, LEFT_AS_IT_WAS) : std::string(NOTHING_WRITTEN);
-    if (std::optional<SaveResult> refused = refusal(files, now, untouched)) {
+    std::optional<std::string> file = followLinks(files.hostScript);
+    if (!file) {
+        return failedBecause("Unable to follow the link ", files.fileName, errno,
+                             lineWithName("", files.fileName, LEFT_AS_IT_WAS));
+    }
+    SaveTarget target = targetOf(files, *file);
+    if (std::optional<SaveResult> refused = refusal(target)) {
         return *refused;
     }
     std::string tempPath;
-    SaveResult result = writeNewFile(files, now, write, tempPath, untouched);
+    SaveResult result = writeNewFile(target, write, tempPath);
     if (!result.saved) {
         return result;
     }
-    // An old backup is replaced only by a newer version of the script; when
-    // there is no script file, the backup may be the only version left.
-    std::string backup = backupHostPath(files);
-    std::string backupName(nameOf(backup));
-    if (hadScript && stampFile(backup).kind == FileKind::Other) {
-        removeFile(tempPath);
-        return failed(lineWithName("Unable to make the backup ", backupName, ": not a file."),
-                      untouched);
+    std::optional<SaveResult> failure = backUp(target);
+    if (!failure && !renameFile(tempPath, target.file)) {
+        failure = failedBecause("Unable to give the new file the name ", files.fileName, errno,
+                                target.untouched);
     }
-    if (hadScript && !renameFile(files.hostScript, backup)) {
-        int reason = errno;
+    if (failure) {
         removeFile(tempPath);
-        return failedBecause("Unable to make the backup ", backupName, reason, untouched);
+        failure->scriptNow = ownChangeOnly(target);
+        return *failure;
     }
-    if (!renameFile(tempPath, files.hostScript)) {
-        int reason = errno;
-        removeFile(tempPath);
-        return failedBecause("Unable to give the new file the name ", files.fileName, reason,
-                             hadScript
-                                 ? lineWithName("The previous version is kept as ", backupName, ".")
-                                 : std::string(NOTHING_WRITTEN));
-    }
-    removeStaleTempsBeside(files.hostScript);
+    // The script is saved once the rename is done; a folder that cannot be
+    // made to reach the disk now does not undo that.
+    syncFolderOf(target.file);
+    removeStaleTempsBeside(target.file);
     return result;
 }

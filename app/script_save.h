@@ -1,9 +1,13 @@
 #pragma once
 // Saving a script without ever losing it: the store is written into a new
-// file beside the script and made to reach the disk; only then does the old
-// script become the backup and the new file take the script's name. When any
-// step fails, nothing but the new file is touched, and it is removed again.
-// Every step works on the script's file as it was resolved when chosen.
+// file beside the script and made to reach the disk; then the old script
+// gets its backup as a second name (a hard link, or a copy where the file
+// system makes no link) while it keeps its own, and the new file takes the
+// script's name in one rename. At every moment the name holds the old or the
+// new script, whole. When any step fails, the script is as it was and the
+// new file is removed again. Every step works on the script's file as it was
+// resolved when chosen; when that is a symbolic link, on the file at the end
+// of its links, followed once, so that the link stays.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -17,14 +21,21 @@ struct SaveResult {
     bool saved = false;
     std::string problem;  // what went wrong and why, when not saved
     std::string kept;     // where the previous version is, when not saved
+    // After a save that failed once the backup was linked to the script's
+    // file (which moves the file's change time, and nothing else): the file
+    // as it is now, for the next save to compare with in place of
+    // ScriptFiles::loaded, so that the save's own link is not taken for
+    // someone else's change.
+    std::optional<FileStamp> scriptNow;
 };
 
 // Saves the store as the script's file, keeping the previous version (if
 // any) as its backup (backupHostPath) and its permission bits. Shows
 // "Saving" at row 17, column 37 once the new file exists. Refused, with
 // nothing touched, when the script's place holds a folder, pipe, device or
-// socket, or a file the user may not write. Hidden files that killed saves
-// of the same script left behind are removed after a successful save.
+// socket, or a file the user may not write, or a chain of links that does
+// not end. Hidden files that killed saves of the same script left behind
+// are removed after a successful save.
 SaveResult saveScript(const ScriptFiles& files, ScriptWriter write);
 
 // True when the script's file was made, replaced or changed by someone else

@@ -61,6 +61,25 @@ bool processIsGone(pid_t pid) {
     return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
+// Tries the hidden names for path in turn until make(candidate) succeeds;
+// a name in use only moves on to the next number. The name made goes to
+// tempPath; false, with errno telling why, when none could be made.
+template <typename Make>
+bool takeFreeTempName(const std::string& path, Make make, std::string& tempPath) {
+    std::string stem = tempStem(path) + std::to_string(::getpid()) + ".";
+    for (int n = 0; n < TEMP_TRIES; ++n) {
+        std::string candidate = stem + std::to_string(n);
+        if (make(candidate)) {
+            tempPath = candidate;
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // Calls visit with the name of every entry of the folder.
 template <typename Visit>
 void forEachEntry(const std::string& folder, Visit visit) {
@@ -128,6 +147,8 @@ FileStamp stampFile(const std::string& path) {
     stamp.size = info.st_size;
     stamp.modifiedNs =
         static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+    stamp.changedNs =
+        static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
     stamp.mode = info.st_mode & 07777;
     return stamp;
 }
@@ -161,30 +182,35 @@ std::FILE* openRegularForReading(const std::string& path) {
 }
 
 std::FILE* createTempBeside(const std::string& path, mode_t mode, std::string& tempPath) {
-    std::string stem = tempStem(path) + std::to_string(::getpid()) + ".";
-    // O_EXCL never takes over a file that is there already; a name in use
-    // only moves on to the next number.
-    for (int n = 0; n < TEMP_TRIES; ++n) {
-        std::string candidate = stem + std::to_string(n);
-        int fd =
-            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd >= 0) {
-            std::FILE* file = ::fdopen(fd, "wb");
-            if (file == nullptr) {
-                int reason = errno;
-                ::close(fd);
-                ::unlink(candidate.c_str());
-                errno = reason;
-                return nullptr;
-            }
-            tempPath = candidate;
-            return file;
-        }
-        if (errno != EEXIST) {
-            return nullptr;
-        }
+    int fd = -1;
+    // O_EXCL never takes over a file that is there already.
+    bool created = takeFreeTempName(
+        path,
+        [&](const std::string& candidate) {
+            fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                        mode);
+            return fd >= 0;
+        },
+        tempPath);
+    if (!created) {
+        return nullptr;
     }
-    return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) {
+        int reason = errno;
+        ::close(fd);
+        ::unlink(tempPath.c_str());
+        tempPath.clear();
+        errno = reason;
+    }
+    return file;
+}
+
+bool linkTempBeside(const std::string& path, std::string& tempPath) {
+    return takeFreeTempName(
+        path,
+        [&](const std::string& candidate) { return ::link(path.c_str(), candidate.c_str()) == 0; },
+        tempPath);
 }
 
 bool setFileMode(std::FILE* file, mode_t mode) {
@@ -239,4 +265,21 @@ std::vector<std::string> caseTwinsOf(const std::string& path) {
         }
     });
     return twins;
+}
+
+bool copyFileBytes(std::FILE* source, std::FILE* dest, int& reason, bool& readFailed) {
+    char block[8192];
+    for (;;) {
+        std::size_t got = std::fread(block, 1, sizeof block, source);
+        if (got == 0) {
+            readFailed = std::ferror(source) != 0;
+            reason = errno;
+            return !readFailed;
+        }
+        errno = 0;
+        if (std::fwrite(block, 1, got, dest) != got) {
+            reason = errno;
+            return false;
+        }
+    }
 }

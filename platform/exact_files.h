@@ -25,11 +25,21 @@ struct FileStamp {
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modifiedNs = 0;  // the time of the last change of its data
-    mode_t mode = 0;              // the permission bits
+    // The time of the last change of its data or its attributes. Unlike the
+    // modification time, no program can set it back, so a change that keeps
+    // the size and puts the modification time back (touch -d) still shows.
+    std::int64_t changedNs = 0;
+    mode_t mode = 0;  // the permission bits
 
-    bool sameFileAndContent(const FileStamp& other) const {
+    // The same file with the same size and modification time; its change
+    // time may differ (a new link to it, a rename or a chmod moves it).
+    bool sameFileAndData(const FileStamp& other) const {
         return kind == other.kind && device == other.device && inode == other.inode &&
                size == other.size && modifiedNs == other.modifiedNs;
+    }
+    // Nothing at all was done to the file in between.
+    bool sameFileAndContent(const FileStamp& other) const {
+        return sameFileAndData(other) && changedNs == other.changedNs;
     }
 };
 
@@ -51,6 +61,12 @@ std::FILE* openRegularForReading(const std::string& path);
 // Null, with errno telling why, when no such file can be created.
 std::FILE* createTempBeside(const std::string& path, mode_t mode, std::string& tempPath);
 
+// Another name for the existing file at path (a hard link), hidden beside it
+// under a name of the same form as createTempBeside's. Its path goes to
+// tempPath. False, with errno telling why, when no link can be made (EPERM,
+// EXDEV or EMLINK where the file system or the file takes no more links).
+bool linkTempBeside(const std::string& path, std::string& tempPath);
+
 // Gives the open file exactly the permission bits mode, whatever the umask.
 bool setFileMode(std::FILE* file, mode_t mode);
 
@@ -62,9 +78,9 @@ bool closeSynced(std::FILE* file);
 bool renameFile(const std::string& from, const std::string& to);
 bool removeFile(const std::string& path);
 
-// Removes the hidden files that createTempBeside made for path in processes
-// that no longer run (left behind when a save was killed). Files of running
-// processes stay. Returns how many were removed.
+// Removes the hidden files that createTempBeside and linkTempBeside made for
+// path in processes that no longer run (left behind when a save was killed).
+// Files of running processes stay. Returns how many were removed.
 int removeStaleTempsBeside(const std::string& path);
 
 // The path itself when something exists under it; otherwise the entry of its
@@ -82,3 +98,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b);
 // alone), and the name after it.
 std::string_view folderOf(std::string_view path);
 std::string_view nameOf(std::string_view path);
+
+// Copies every byte from source to dest; the errno of the first failure is
+// left in reason, and readFailed tells whether it was the source's.
+bool copyFileBytes(std::FILE* source, std::FILE* dest, int& reason, bool& readFailed);

@@ -72,11 +72,6 @@ std::string hostPath(std::string_view dosPath) {
     return result.empty() ? "." : result;
 }
 
-bool hostPathExists(std::string_view dosPath) {
-    struct stat info;
-    return statHostPath(dosPath, info);
-}
-
 std::FILE* openHostFile(std::string_view dosPath, const char* mode) {
     std::string_view wanted(mode);
     bool reads = wanted.find('r') != std::string_view::npos;
@@ -107,14 +102,6 @@ std::FILE* openHostFile(std::string_view dosPath, const char* mode) {
         errno = reason;
     }
     return file;
-}
-
-bool removeHostFile(std::string_view dosPath) {
-    return std::remove(hostPath(dosPath).c_str()) == 0;
-}
-
-bool renameHostFile(std::string_view fromDosPath, std::string_view toDosPath) {
-    return std::rename(hostPath(fromDosPath).c_str(), hostPath(toDosPath).c_str()) == 0;
 }
 
 std::vector<std::string> findHostFiles(std::string_view dosPattern, std::size_t limit) {

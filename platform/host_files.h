@@ -17,14 +17,9 @@
 
 std::string hostPath(std::string_view dosPath);
 
-// True when a file or a directory exists under the path. An empty path names nothing.
-bool hostPathExists(std::string_view dosPath);
-
 // Opens like fopen (modes "r", "w", "a", "+", "b" and "x"), but never waits:
 // a named pipe without its other end gives an error or an empty file.
 std::FILE* openHostFile(std::string_view dosPath, const char* mode);
-bool removeHostFile(std::string_view dosPath);
-bool renameHostFile(std::string_view fromDosPath, std::string_view toDosPath);
 
 // The names of the ordinary files that match a pattern "DIR\*.EXT" (the
 // extension compared without regard to case), in the order the directory

@@ -1,13 +1,18 @@
 // Signals that end the program, sent to the real binary in a pseudo-terminal:
 // the open script is rescued (somewhere else when its folder has gone), the
 // user is told where on standard error, and the terminal is left as it was
-// found, also when the signal comes while the F10 shell runs.
+// found, also when the signal comes while the F10 shell runs, and the status
+// is 1 also when it comes while a script named on the command line is saved.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "tmux_session.h"
@@ -91,6 +96,58 @@ int firstChildOf(int pid) {
     return child;
 }
 
+// The first file whose name starts with prefix that is made in the folder
+// from now on, by inotify, so that the test hears of it at once.
+class FileCreations {
+  public:
+    explicit FileCreations(const fs::path& folder) : fd(inotify_init1(IN_CLOEXEC)) {
+        if (fd < 0 || inotify_add_watch(fd, folder.c_str(), IN_CREATE) < 0) {
+            throw std::runtime_error("cannot watch " + folder.string());
+        }
+    }
+    ~FileCreations() { close(fd); }
+    FileCreations(const FileCreations&) = delete;
+    FileCreations& operator=(const FileCreations&) = delete;
+
+    std::optional<std::string> next(const std::string& prefix, int timeoutMs) {
+        alignas(inotify_event) char buffer[4096];
+        pollfd watched{fd, POLLIN, 0};
+        while (poll(&watched, 1, timeoutMs) > 0) {
+            ssize_t got = read(fd, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                std::string name = event->len > 0 ? event->name : "";
+                if (name.starts_with(prefix)) {
+                    return name;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    int fd;
+};
+
+// True once the process has stopped (state T in /proc/PID/stat).
+bool isStopped(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::size_t end = line.rfind(')');
+    return end != std::string::npos && line.compare(end + 2, 1, "T") == 0;
+}
+
+// A script of many lines, so that its save takes a while.
+std::string longScript() {
+    std::string text;
+    for (int line = 0; line < 900; ++line) {
+        text += "Display \"" + std::string(50, 'x') + "\"\r\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST(SignalsE2e, UserSignalWithTheScriptFolderGoneRescuesIntoTheCurrentDirectory) {
@@ -147,4 +204,42 @@ TEST(SignalsE2e, TermWhileTheShellRunsEndsPromptlyAndHangsTheShellUp) {
     PaneScreen screen = app.session.captureWithHistory();
     EXPECT_GE(screen.rowWith(notice), 0) << screen.dump();
     app.expectTerminalAsFound();
+}
+
+// With a script named on the command line the program ends after the save,
+// with no key wait in between to notice a signal. The program is stopped as
+// soon as its save has made its new file, signalled while the new file is
+// still only hidden beside the script, and let go on.
+TEST(SignalsE2e, SignalDuringTheSaveOfAScriptNamedOnTheCommandLineEndsWithStatusOne) {
+    const std::string script = longScript();
+    for (int signal : {SIGTERM, SIGHUP, SIGUSR1}) {
+        SCOPED_TRACE("signal " + std::to_string(signal));
+        TempDirectory directory;
+        directory.write("long.q-a", script);
+        SessionOptions options;
+        options.directory = directory.path();
+        TmuxSession session(withExitStatus("sh -c " + shellQuote("echo $$ > pid.new && mv pid.new "
+                                                                 "pid && exec " +
+                                                                 shellQuote(ZEMLOR) + " long.q-a")),
+                            options);
+        session.waitForText(24, 0, "F1=Help  F2=Simulate  <ESC> to exit");
+        session.sendKeys({"Escape"});
+        session.waitForText(16, 25, "\u2502 Save file? Y/N, ESC to return \u2502");
+        int pid = std::stoi(directory.read("pid"));
+
+        FileCreations creations(directory.path());
+        session.sendKeys({"y"});
+        std::optional<std::string> newFile = creations.next(".long.q-a.", 5000);
+        ASSERT_TRUE(newFile) << "the save made no new file";
+        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+        waitUntil([&] { return isStopped(pid); }, "the program to stop");
+        ASSERT_TRUE(directory.exists(*newFile)) << "the save ended before the program stopped";
+        ASSERT_EQ(::kill(pid, signal), 0);
+        ASSERT_EQ(::kill(pid, SIGCONT), 0);
+
+        EXPECT_EQ(waitForExitStatus(directory), 1);
+        EXPECT_FALSE(directory.exists(*newFile));
+        EXPECT_EQ(directory.read("long.q-a"), script) << "the save was done";
+        EXPECT_EQ(directory.read("long.bak"), script);
+    }
 }

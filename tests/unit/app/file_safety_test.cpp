@@ -1,12 +1,17 @@
 // The files a user chose are the only ones an editing run touches: case
 // twins, folders and pipes in a script's place, read-only scripts, scripts
-// changed by someone else, very long names and leftovers of killed saves.
+// changed by someone else, scripts that are symbolic links, other users'
+// files, very long names and leftovers of killed saves.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/hangup_rescue.h"
 #include "app/main_flow.h"
@@ -45,6 +50,48 @@ mode_t modeOf(const fs::path& file) {
     ::stat(file.c_str(), &info);
     return info.st_mode & 07777;
 }
+
+// Where a symbolic link points, as written in it; "" for anything else.
+std::string linkOf(const fs::path& path) {
+    std::error_code notALink;
+    return fs::read_symlink(path, notALink).string();
+}
+
+// The file system stamps change times from a clock that moves in steps of a
+// few milliseconds; a change made in the same step as the stamp would not
+// show. Waits until a file touched now gets a later change time.
+void waitForTheClockToPass(std::int64_t changedNs) {
+    while (stampFile("clock-probe").changedNs <= changedNs) {
+        writeFile("clock-probe", "x");
+        ::usleep(1000);
+    }
+    fs::remove("clock-probe");
+}
+
+// For its scope the process acts as an unprivileged user, so that the rules
+// for other users' files apply; it must be root to begin with. The test's
+// folder is opened to everyone for that time.
+class ActingAsNobody {
+  public:
+    ActingAsNobody() {
+        if (::geteuid() == 0) {
+            fs::permissions(".", fs::perms(0755));
+            acting = ::seteuid(NOBODY) == 0;
+        }
+    }
+    ~ActingAsNobody() {
+        if (acting) {
+            (void)::seteuid(0);
+        }
+    }
+    ActingAsNobody(const ActingAsNobody&) = delete;
+    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
+    bool inForce() const { return acting; }
+
+  private:
+    static constexpr uid_t NOBODY = 65534;
+    bool acting = false;
+};
 
 // The text of rows from..to, one line each, to search in.
 std::string rowsText(int from, int to) {
@@ -309,4 +356,132 @@ TEST_F(FileSafety, LeftoversOfKilledSavesGoAtTheNextSave) {
                                     {"FOO.bak", "Quit\r\n"},
                                     {running, "a save going on now"},
                                     {".BAR.Q-A.4194305.0", "another script's"}}));
+}
+
+TEST_F(FileSafety, ScriptThatIsALinkIsSavedThroughItAndStaysALink) {
+    fs::create_directories("shared");
+    const std::string shared = fs::absolute("shared/s.q-a").string();
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> links;  // in QA: name and what it points to
+    } cases[] = {
+        {"relative", {{"link.q-a", "../shared/s.q-a"}}},
+        {"absolute", {{"link.q-a", shared}}},
+        {"a chain of two", {{"link.q-a", "hop.q-a"}, {"hop.q-a", "../shared/s.q-a"}}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all("QA");
+        fs::create_directories("QA");
+        fs::remove("shared/s.bak");
+        writeFile("shared/s.q-a", "Endif\r\n");
+        for (const auto& [name, target] : c.links) {
+            fs::create_symlink(target, "QA/" + name);
+        }
+        storeQuit();
+        SaveResult result = saveScript(scriptFilesFor("link.q-a"), realWriter);
+        ASSERT_TRUE(result.saved) << c.what << ": " << result.problem;
+        for (const auto& [name, target] : c.links) {
+            EXPECT_EQ(linkOf("QA/" + name), target) << c.what << ": " << name << " is still a link";
+        }
+        EXPECT_EQ(filesIn("QA").size(), c.links.size()) << c.what << ": nothing else in QA";
+        EXPECT_EQ(filesIn("shared"), (Files{{"s.q-a", "Quit\r\n"}, {"s.bak", "Endif\r\n"}}))
+            << c.what << ": the new text and the backup beside the target";
+        lineStore.release();
+    }
+}
+
+TEST_F(FileSafety, LinkToNothingYetIsANewScriptAndALoopIsRefused) {
+    fs::create_symlink("../shared/new.q-a", "QA/new.q-a");
+    fs::create_directories("shared");
+    ScriptFiles files = scriptFilesFor("new.q-a");
+    EXPECT_EQ(files.loaded.kind, FileKind::Missing);
+    storeQuit();
+    ASSERT_TRUE(saveScript(files, realWriter).saved);
+    EXPECT_EQ(linkOf("QA/new.q-a"), "../shared/new.q-a");
+    EXPECT_EQ(filesIn("shared"), (Files{{"new.q-a", "Quit\r\n"}})) << "made, with no backup";
+
+    fs::create_symlink("loop.q-a", "QA/loop.q-a");
+    SaveResult result = saveScript(scriptFilesFor("loop.q-a"), realWriter);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.problem,
+              "Unable to follow the link loop.q-a: Too many levels of symbolic links");
+    EXPECT_EQ(result.kept, "loop.q-a on the disk is as it was.");
+    EXPECT_EQ(linkOf("QA/loop.q-a"), "loop.q-a");
+    EXPECT_EQ(std::distance(fs::directory_iterator("QA"), {}), 2) << "nothing was written";
+}
+
+// A change in place that keeps the size, with the modification time put back
+// afterwards (as touch -d does), shows in the change time alone.
+TEST_F(FileSafety, ChangeThatKeepsSizeAndModificationTimeIsNoticed) {
+    writeFile("QA/FOO.Q-A", "Ask 40 1\r\n");
+    ScriptFiles files = scriptFilesFor("FOO.Q-A");
+    struct stat loaded {};
+    ASSERT_EQ(::stat("QA/FOO.Q-A", &loaded), 0);
+    waitForTheClockToPass(files.loaded.changedNs);
+    {
+        std::fstream inPlace("QA/FOO.Q-A", std::ios::in | std::ios::out | std::ios::binary);
+        inPlace << "Ask 40 2\r\n";
+    }
+    const timespec times[2] = {loaded.st_atim, loaded.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "QA/FOO.Q-A", times, 0), 0);
+    FileStamp now = stampFile("QA/FOO.Q-A");
+    ASSERT_TRUE(now.sameFileAndData(files.loaded)) << "same file, size and modification time";
+    EXPECT_TRUE(changedOnDisk(files));
+}
+
+// Linux lets a user link only to files he owns or may write
+// (fs.protected_hardlinks); the backup of another user's script is a copy.
+TEST_F(FileSafety, BackupIsACopyWhereNoLinkCanBeMade) {
+    writeFile("QA/FOO.Q-A", "Endif\r\n");
+    fs::permissions("QA/FOO.Q-A", fs::perms(0644));
+    fs::permissions("QA", fs::perms(0777));
+    const timespec longAgo[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "QA/FOO.Q-A", longAgo, 0), 0);
+    storeQuit();
+    SaveResult result;
+    {
+        ActingAsNobody nobody;
+        if (!nobody.inForce()) {
+            GTEST_SKIP() << "needs root, to act as another user";
+        }
+        if (::link("QA/FOO.Q-A", "QA/probe") == 0 || errno != EPERM) {
+            fs::remove("QA/probe");
+            GTEST_SKIP() << "links to other users' files are not barred here";
+        }
+        result = saveScript(scriptFilesFor("FOO.Q-A"), realWriter);
+    }
+    ASSERT_TRUE(result.saved) << result.problem;
+    EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Quit\r\n"}, {"FOO.bak", "Endif\r\n"}}));
+    EXPECT_EQ(modeOf("QA/FOO.bak"), 0644u);
+    EXPECT_EQ(stampFile("QA/FOO.bak").modifiedNs, 1'000'000'000'000'000'000)
+        << "the copy keeps the old version's modification time";
+}
+
+// In a folder with the sticky bit (as /tmp) only a file's owner replaces it:
+// the backup link to another user's script is made, but the new file cannot
+// take the script's name. The link moved the script's change time; asking
+// again must not take that for someone else's change.
+TEST_F(FileSafety, NameThatCannotBeTakenAfterTheBackupLeavesTheScriptAndNoFalseAlarm) {
+    writeFile("QA/FOO.Q-A", "Endif\r\n");
+    fs::permissions("QA/FOO.Q-A", fs::perms(0666));
+    fs::permissions("QA", fs::perms(01777));
+    ScriptFiles files = scriptFilesFor("FOO.Q-A");
+    storeQuit();
+    waitForTheClockToPass(files.loaded.changedNs);
+    terminal.pushKeys({'y', 'x', 'y'});
+    {
+        ActingAsNobody nobody;
+        if (!nobody.inForce()) {
+            GTEST_SKIP() << "needs root, to act as another user";
+        }
+        EXPECT_THROW(runSavePrompt(files, realWriter), KeysExhausted);
+    }
+    EXPECT_EQ(rowsText(16, 16).find("was changed on disk"), std::string::npos)
+        << "the second try was not asked about";
+    std::string box = rowsText(7, 11);
+    EXPECT_NE(box.find(" Unable to give the new file the name FOO.Q-A: Operation not permitted "),
+              std::string::npos)
+        << box;
+    EXPECT_NE(box.find(" FOO.Q-A on the disk is as it was. "), std::string::npos) << box;
+    EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Endif\r\n"}, {"FOO.bak", "Endif\r\n"}}));
 }

@@ -1,10 +1,14 @@
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "app/hangup_rescue.h"
 #include "app/main_flow.h"
 #include "editor/editor_state.h"
+#include "platform/signals.h"
 #include "script/line_store.h"
 #include "script/script_directory.h"
 #include "script/script_writer.h"
@@ -177,4 +181,35 @@ TEST_F(EditingRun, ScriptLongerThanTheStoreSaysHowManyLinesWereLoaded) {
     EXPECT_NE(screen.find("LONG.Q-A did not fit: only its first 1000 lines were loaded."),
               std::string::npos)
         << screen;
+}
+
+using EditingRunDeathTest = EditingRun;
+
+// A script named on the command line ends the program after its save, with
+// no key wait in between. The scripted terminal's key wait never ends the
+// program on a signal, as the real one does, so a signal that comes before
+// the keys stands for one that came while the save ran: it must still give
+// status 1, as everywhere else, and the save must be done.
+TEST_F(EditingRunDeathTest, SignalDuringTheSaveOfAScriptNamedOnTheCommandLineGivesStatusOne) {
+    terminal.pushKeys({KEYCODE_ESC, 'y'});  // each child takes them from a copy of its own
+    for (bool signalled : {false, true}) {
+        writeFile("QA/OLD.Q-A", "quit\r\n");
+        EXPECT_EXIT(
+            {
+                installSignalHandlers();
+                if (signalled) {
+                    std::raise(SIGTERM);
+                }
+                int status = -1;
+                try {
+                    runMainOnFile("QA/OLD.Q-A");
+                } catch (const ProgramEnded& ended) {
+                    status = ended.end.status;
+                }
+                bool saved = readFile("QA/OLD.Q-A") == "Quit\r\n";
+                _exit(saved ? 10 + status : 2);
+            },
+            ::testing::ExitedWithCode(signalled ? 11 : 10), "")
+            << (signalled ? "with" : "without") << " a signal";
+    }
 }

@@ -122,7 +122,7 @@ TEST_F(SaveScript, PreviousVersionBecomesTheBackupAtEverySave) {
     writeFile("QA/FOO.Q-A", "ask 40 1\r\n");
     writeFile("QA/foo.BAK", "an old backup");
     ScriptFiles files = scriptFilesFor("FOO.Q-A");
-    EXPECT_EQ(files.backupPath, "QA\\FOO.bak");
+    EXPECT_EQ(backupHostPath(files.hostScript), "QA/foo.BAK");
 
     storeOneLine(CMD_ASK, "40 2");
     ASSERT_TRUE(saveScript(files, realWriter).saved);
@@ -131,6 +131,16 @@ TEST_F(SaveScript, PreviousVersionBecomesTheBackupAtEverySave) {
     setLine(lineStore.lines[0], CMD_ENDIF, "");
     ASSERT_TRUE(saveScript(files, realWriter).saved);
     EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Endif \r\n"}, {"foo.BAK", "Ask 40 2\r\n"}}));
+}
+
+// A backup that is the script's own file under a second name (linked by
+// hand, or by a save killed before its rename) already holds the version.
+TEST_F(SaveScript, BackupThatIsTheScriptItselfIsKeptWithNothingLeftBehind) {
+    writeFile("QA/FOO.Q-A", "ask 40 1\r\n");
+    std::filesystem::create_hard_link("QA/FOO.Q-A", "QA/FOO.bak");
+    storeOneLine(CMD_QUIT, " ");
+    ASSERT_TRUE(saveScript(scriptFilesFor("FOO.Q-A"), realWriter).saved);
+    EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Quit\r\n"}, {"FOO.bak", "ask 40 1\r\n"}}));
 }
 
 TEST_F(SaveScript, ScriptAndItsBackupKeepTheNameItHasOnTheDisk) {
@@ -151,7 +161,7 @@ TEST_F(SaveScript, BackupNamesCutAtTheLastDot) {
         EXPECT_EQ(backupNameOf(name), backup) << name;
     }
     scriptDirectory = "";
-    EXPECT_EQ(scriptFilesFor("X.Q-A").scriptPath, "\\X.Q-A");
+    EXPECT_EQ(scriptFilesFor("X.Q-A").hostScript, "X.Q-A");
 }
 
 TEST_F(SaveScript, FailedSaveChangesNothingOnTheDiskAndSaysWhy) {

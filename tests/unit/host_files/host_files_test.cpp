@@ -36,18 +36,24 @@ TEST_F(HostFiles, DosPathsBecomeHostPaths) {
 }
 
 TEST_F(HostFiles, ExistingNamesAreFoundWithoutRegardToCase) {
-    touch("Foo.Q-A");
-    EXPECT_TRUE(hostPathExists("\\FOO.Q-A"));
-    EXPECT_TRUE(hostPathExists("\\foo.q-a"));
-    EXPECT_FALSE(hostPathExists("\\BAR.Q-A"));
-    EXPECT_FALSE(hostPathExists(""));
-    EXPECT_TRUE(hostPathExists("."));
-
-    EXPECT_TRUE(renameHostFile("\\FOO.Q-A", "\\FOO.bak"));
-    EXPECT_TRUE(fs::exists("FOO.bak"));
-    EXPECT_FALSE(fs::exists("Foo.Q-A"));
-    EXPECT_TRUE(removeHostFile("\\foo.BAK"));
-    EXPECT_FALSE(fs::exists("FOO.bak"));
+    touch("Sub/Foo.Q-A");
+    struct Case {
+        const char* dos;
+        std::string host;
+    } cases[] = {
+        {"\\SUB\\FOO.Q-A", "Sub/Foo.Q-A"},
+        {"sub\\foo.q-a", "Sub/Foo.Q-A"},
+        {"SUB\\BAR.Q-A", "Sub/BAR.Q-A"},  // nothing there: the name as built
+        {"NEW\\foo.q-a", "NEW/foo.q-a"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hostPath(c.dos), c.host) << c.dos;
+    }
+    EXPECT_TRUE(hostDirectoryExists("SUB"));
+    EXPECT_TRUE(hostDirectoryExists("."));
+    EXPECT_FALSE(hostDirectoryExists("sub\\foo.q-a")) << "a file is no directory";
+    EXPECT_FALSE(hostDirectoryExists("NEW"));
+    EXPECT_FALSE(hostDirectoryExists(""));
 }
 
 TEST_F(HostFiles, ExactNameWinsOverOtherCase) {
