@@ -30,6 +30,8 @@ void addNotLoaded(Findings& findings, const ScriptPlaces& places, int capacity) 
     add(places.ctrlZ, "the bytes after the Ctrl-Z are not loaded");
     add(places.firstLoneCarriageReturn,
         "a line end of a carriage return alone is dropped, joining the lines on both sides");
+    add(places.readLimit, "the file goes on beyond " + std::to_string(SCRIPT_READ_LIMIT) +
+                              " bytes, more than the editor could ever load; the rest is not read");
 }
 
 // True when the reader split record off the line before it in the same file

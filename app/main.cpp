@@ -4,6 +4,7 @@
 // command line run without a terminal.
 #include <clocale>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -12,24 +13,30 @@
 #include "cli/command_line.h"
 #include "cli/simulate_command.h"
 #include "platform/curses_terminal.h"
-#include "platform/exact_files.h"
+#include "platform/named_paths.h"
 #include "platform/program_exit.h"
 #include "platform/signals.h"
 
 namespace {
 
+// The bytes as they are: an answer echoed in the output may hold a NUL.
+void writeAll(const std::string& text, std::FILE* stream) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
 int writeAndReturn(int status, const std::string& output, const std::string& errors) {
-    std::fputs(output.c_str(), stdout);
+    writeAll(output, stdout);
     std::fflush(stdout);
-    std::fputs(errors.c_str(), stderr);
+    writeAll(errors, stderr);
     return status;
 }
 
-// A script named on the command line must be a file, or nothing yet (a new
-// script); anything else is refused before the terminal is taken over.
+// A script named on the command line must be a file, or a new name in a
+// folder that exists (a new script, saved there later); anything else is
+// refused before the terminal is taken over.
 void refuseNonScript(const std::string& path) {
-    if (stampFile(path).kind == FileKind::Other) {
-        endProgram(ProgramEnd{1, {}, "zemlor: " + path + ": not a regular file\n"});
+    if (std::string problem = editableScriptProblem(path); !problem.empty()) {
+        endProgram(ProgramEnd{1, {}, "zemlor: " + path + ": " + problem + "\n"});
     }
 }
 
@@ -40,13 +47,11 @@ int runCommand(const CommandLine& command) {
             return writeAndReturn(0, usageText(command.helpTopic), {});
         case CommandLine::Action::Version:
             return writeAndReturn(0, versionText(), {});
-        case CommandLine::Action::Check: {
-            CheckRun run = runCheck(command);
-            return writeAndReturn(run.status, run.output, run.errors);
-        }
+        case CommandLine::Action::Check:
+            return runCheck(command, localeCharset(), std::cout, std::cerr);
         case CommandLine::Action::Simulate: {
             SimulateRun run = runSimulate(command);
-            std::fputs(run.notices.c_str(), stderr);  // said before what was loaded runs
+            writeAll(run.notices, stderr);  // said before what was loaded runs
             return writeAndReturn(run.status, run.output, run.errors);
         }
         default:

@@ -1,10 +1,12 @@
 #include "cli/check_command.h"
 
+#include <memory>
+#include <sstream>
 #include <vector>
 
 #include "analysis/check_script.h"
 #include "cli/check_report.h"
-#include "cli/sarif_report.h"
+#include "cli/run_files.h"
 #include "script/script_loader.h"
 
 namespace {
@@ -13,31 +15,54 @@ constexpr int STATUS_CLEAN = 0;
 constexpr int STATUS_FINDINGS = 1;
 constexpr int STATUS_UNREADABLE = 2;
 
-// What the files gave: the findings shown, and what the status and the
-// summary need to know.
+// What the files gave, as the status and the summary need it.
 struct CheckTally {
-    CheckResults results;
+    std::size_t findingsShown = 0;
     std::size_t filesWithFindings = 0;  // of the findings shown
-    bool failed = false;                // a finding at the fail-on level, shown or not
+    std::size_t filesUnread = 0;
+    bool failed = false;  // a finding at the fail-on level, shown or not
 };
 
-void checkFile(const std::string& path, const CheckOptions& options, CheckTally& tally,
-               std::string& errors) {
+// The findings of the script at path, or why it could not be read.
+struct FileCheck {
+    std::vector<Finding> findings;
+    std::string unreadBecause;  // empty when the file was read
+};
+
+FileCheck checkPath(const std::string& path) {
+    NamedOpen input = openRunInput(path);
+    if (!input) {
+        return {{}, input.problem};
+    }
     LineStore store;
-    ScriptLoad load = loadScript(path, store);
+    ScriptLoad load = loadScriptFrom(input.stream.get(), store);
+    input.stream.finish();
     if (!load.loaded()) {
-        errors += "zemlor: " + path + ": " + load.reason() + "\n";
-        tally.results.unread.push_back({path, load.reason()});
+        return {{}, load.reason()};
+    }
+    return {checkLoadedScript(store, load), {}};
+}
+
+// Checks one file and writes its part of the report, and of the errors.
+void checkFile(const std::string& path, const CheckOptions& options, CheckReport& report,
+               CheckTally& tally, std::ostream& out, std::ostream& errors) {
+    FileCheck checked = checkPath(path);
+    if (!checked.unreadBecause.empty()) {
+        errors << "zemlor: " << path << ": " << checked.unreadBecause << "\n";
+        out << report.unreadFile({path, checked.unreadBecause});
+        ++tally.filesUnread;
         return;
     }
-    std::size_t shownBefore = tally.results.findings.size();
-    for (Finding& finding : checkLoadedScript(store, load)) {
+    std::vector<Finding> shown;
+    for (Finding& finding : checked.findings) {
         tally.failed = tally.failed || atLeast(finding.severity, options.failOn);
         if (atLeast(finding.severity, options.showFrom)) {
-            tally.results.findings.push_back({path, std::move(finding)});
+            shown.push_back(std::move(finding));
         }
     }
-    tally.filesWithFindings += tally.results.findings.size() > shownBefore ? 1 : 0;
+    tally.findingsShown += shown.size();
+    tally.filesWithFindings += shown.empty() ? 0 : 1;
+    out << report.fileFindings(path, shown);
 }
 
 std::string counted(std::size_t count, const char* one, const char* many) {
@@ -45,34 +70,17 @@ std::string counted(std::size_t count, const char* one, const char* many) {
 }
 
 std::string summary(const CheckTally& tally, std::size_t files) {
-    std::string line =
-        "zemlor check: " + counted(tally.results.findings.size(), "finding", "findings") + " in " +
-        std::to_string(tally.filesWithFindings) + " of " + counted(files, "file", "files");
-    if (!tally.results.unread.empty()) {
-        line += ", " + counted(tally.results.unread.size(), "file", "files") + " not read";
+    std::string line = "zemlor check: " + counted(tally.findingsShown, "finding", "findings") +
+                       " in " + std::to_string(tally.filesWithFindings) + " of " +
+                       counted(files, "file", "files");
+    if (tally.filesUnread > 0) {
+        line += ", " + counted(tally.filesUnread, "file", "files") + " not read";
     }
     return line + "\n";
 }
 
-std::string report(const CheckResults& results, CheckFormat format, OutputCharset textCharset) {
-    switch (format) {
-        case CheckFormat::Json:
-            return jsonReport(results);
-        case CheckFormat::Sarif:
-            // The number --version prints, which CMake gives this layer.
-            return sarifReport(results, ZEMLOR_VERSION);
-        case CheckFormat::Text:
-            break;
-    }
-    std::string out;
-    for (const FileFinding& finding : results.findings) {
-        out += textFinding(finding, textCharset);
-    }
-    return out;
-}
-
 int exitStatus(const CheckTally& tally) {
-    if (!tally.results.unread.empty()) {
+    if (tally.filesUnread > 0) {
         return STATUS_UNREADABLE;
     }
     return tally.failed ? STATUS_FINDINGS : STATUS_CLEAN;
@@ -80,19 +88,30 @@ int exitStatus(const CheckTally& tally) {
 
 }  // namespace
 
+int runCheck(const CommandLine& command, OutputCharset textCharset, std::ostream& report,
+             std::ostream& errors) {
+    // The number --version prints, which CMake gives this layer.
+    std::unique_ptr<CheckReport> format =
+        makeCheckReport(command.check.format, textCharset, ZEMLOR_VERSION);
+    CheckTally tally;
+    report << format->opening();
+    for (const std::string& path : command.files) {
+        checkFile(path, command.check, *format, tally, report, errors);
+        report.flush();
+    }
+    report << format->closing();
+    report.flush();
+    errors << summary(tally, command.files.size());
+    return exitStatus(tally);
+}
+
 CheckRun runCheck(const CommandLine& command) {
     return runCheck(command, localeCharset());
 }
 
 CheckRun runCheck(const CommandLine& command, OutputCharset textCharset) {
-    CheckRun run{STATUS_CLEAN, {}, {}};
-    CheckTally tally;
-    for (const std::string& path : command.files) {
-        checkFile(path, command.check, tally, run.errors);
-    }
-    sortFindings(tally.results.findings);
-    run.output = report(tally.results, command.check.format, textCharset);
-    run.errors += summary(tally, command.files.size());
-    run.status = exitStatus(tally);
-    return run;
+    std::ostringstream report;
+    std::ostringstream errors;
+    const int status = runCheck(command, textCharset, report, errors);
+    return {status, report.str(), errors.str()};
 }

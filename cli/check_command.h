@@ -1,19 +1,28 @@
 #pragma once
 // `zemlor check`: every file read and checked, the findings at the severity
-// asked for written in the format asked for, and the exit status. No
-// terminal is touched.
+// asked for written in the format asked for as soon as each file is done,
+// and the exit status. No terminal is touched.
+#include <ostream>
 #include <string>
 
 #include "cli/command_line.h"
 #include "cli/script_text.h"
 
+// Checks the files in the order named, writing the report to report a file
+// at a time (flushed after each) and to errors the files not read, as each
+// is met, then the summary. Returns the exit status: 0 clean, 1 a finding at
+// the fail-on level, 2 a file not read. The text format writes script text
+// in textCharset.
+int runCheck(const CommandLine& command, OutputCharset textCharset, std::ostream& report,
+             std::ostream& errors);
+
+// A whole run held in memory, for those who want it as text.
 struct CheckRun {
-    int status;          // 0 clean, 1 a finding at the fail-on level, 2 a file not read
-    std::string output;  // for standard output: the report
-    std::string errors;  // for standard error: files not read, then the summary
+    int status;
+    std::string output;  // what the report stream got
+    std::string errors;  // what the errors stream got
 };
 
-// The text format writes script text in the locale's charset (localeCharset).
+// Script text of the text format in the locale's charset (localeCharset).
 CheckRun runCheck(const CommandLine& command);
-// The same with the charset of the text format given.
 CheckRun runCheck(const CommandLine& command, OutputCharset textCharset);

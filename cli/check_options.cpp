@@ -1,10 +1,12 @@
 #include "cli/check_options.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
 
 #include "cli/option_parser.h"
+#include "cli/run_files.h"
 
 namespace {
 
@@ -95,6 +97,9 @@ CommandLine parseCheck(const std::vector<std::string>& arguments) {
     line.files = std::move(parsed.operands);
     if (line.files.empty()) {
         return usageError("check needs at least one FILE");
+    }
+    if (std::count(line.files.begin(), line.files.end(), STANDARD_STREAM_NAME) > 1) {
+        return usageError("check reads standard input ('-') as one FILE only");
     }
     return line;
 }

@@ -1,17 +1,16 @@
 #include "cli/check_report.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <tuple>
+
+#include "cli/sarif_report.h"
 
 namespace {
 
 // Ordered, so that each object's members come in the order written here.
 using Json = nlohmann::ordered_json;
 
-Json findingObject(const FileFinding& each) {
-    const Finding& finding = each.finding;
-    return {{"file", each.file},
+Json findingObject(const std::string& file, const Finding& finding) {
+    return {{"file", file},
             {"line", finding.line},
             {"column", finding.column},
             {"endColumn", finding.endColumn},
@@ -20,46 +19,62 @@ Json findingObject(const FileFinding& each) {
             {"message", cp437ToUtf8(finding.message)}};
 }
 
-Json unreadObject(const UnreadFile& unread) {
-    return {{"file", unread.file}, {"error", unread.reason}};
-}
-
-// The objects of the array: findings and unread files merged by file name,
-// an unread file before any finding of the same name.
-std::vector<Json> reportObjects(const CheckResults& results) {
-    std::vector<UnreadFile> unread = results.unread;
-    std::stable_sort(unread.begin(), unread.end(),
-                     [](const UnreadFile& a, const UnreadFile& b) { return a.file < b.file; });
-    std::vector<Json> objects;
-    objects.reserve(results.findings.size() + unread.size());
-    auto nextUnread = unread.begin();
-    for (const FileFinding& finding : results.findings) {
-        for (; nextUnread != unread.end() && nextUnread->file <= finding.file; ++nextUnread) {
-            objects.push_back(unreadObject(*nextUnread));
-        }
-        objects.push_back(findingObject(finding));
-    }
-    for (; nextUnread != unread.end(); ++nextUnread) {
-        objects.push_back(unreadObject(*nextUnread));
-    }
-    return objects;
-}
-
 // Compact, and never throwing: bytes that are not UTF-8 (a file name can
 // hold them, or a reason in another locale's charset) become U+FFFD.
 std::string dumped(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-}  // namespace
+class TextReport : public CheckReport {
+  public:
+    explicit TextReport(OutputCharset textCharset) : charset(textCharset) {}
+    std::string opening() override { return {}; }
+    std::string fileFindings(const std::string& file,
+                             const std::vector<Finding>& findings) override {
+        std::string lines;
+        for (const Finding& finding : findings) {
+            lines += textFinding({file, finding}, charset);
+        }
+        return lines;
+    }
+    // Standard error names the files not read; the text report has only findings.
+    std::string unreadFile(const UnreadFile& /*unread*/) override { return {}; }
+    std::string closing() override { return {}; }
 
-void sortFindings(std::vector<FileFinding>& findings) {
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const FileFinding& a, const FileFinding& b) {
-                         return std::tie(a.file, a.finding.line, a.finding.column) <
-                                std::tie(b.file, b.finding.line, b.finding.column);
-                     });
-}
+  private:
+    OutputCharset charset;
+};
+
+// "[", then each object on a line of its own after a comma and a line feed
+// (the first after the line feed alone), then "]": the array as a whole
+// would be written, "[]" when it is empty.
+class JsonReport : public CheckReport {
+  public:
+    std::string opening() override { return "["; }
+    std::string fileFindings(const std::string& file,
+                             const std::vector<Finding>& findings) override {
+        std::string part;
+        for (const Finding& finding : findings) {
+            part += element(findingObject(file, finding));
+        }
+        return part;
+    }
+    std::string unreadFile(const UnreadFile& unread) override {
+        return element({{"file", unread.file}, {"error", unread.reason}});
+    }
+    std::string closing() override { return any ? "\n]\n" : "]\n"; }
+
+  private:
+    std::string element(const Json& object) {
+        const char* before = any ? ",\n  " : "\n  ";
+        any = true;
+        return before + dumped(object);
+    }
+
+    bool any = false;  // an element was written
+};
+
+}  // namespace
 
 std::string textFinding(const FileFinding& finding, OutputCharset charset) {
     const Finding& f = finding.finding;
@@ -68,15 +83,15 @@ std::string textFinding(const FileFinding& finding, OutputCharset charset) {
            "]\n";
 }
 
-std::string jsonReport(const CheckResults& results) {
-    std::vector<Json> objects = reportObjects(results);
-    if (objects.empty()) {
-        return "[]\n";
+std::unique_ptr<CheckReport> makeCheckReport(CheckFormat format, OutputCharset charset,
+                                             std::string_view version) {
+    switch (format) {
+        case CheckFormat::Json:
+            return std::make_unique<JsonReport>();
+        case CheckFormat::Sarif:
+            return makeSarifReport(version);
+        case CheckFormat::Text:
+            break;
     }
-    // One object a line, so that the output greps and diffs by finding.
-    std::string out = "[\n";
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        out += "  " + dumped(objects[i]) + (i + 1 < objects.size() ? ",\n" : "\n");
-    }
-    return out + "]\n";
+    return std::make_unique<TextReport>(charset);
 }

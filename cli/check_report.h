@@ -1,11 +1,15 @@
 #pragma once
-// What `zemlor check` found over its files, and two ways of writing it: lines
-// for people and editors ("FILE:LINE:COL: SEVERITY: MESSAGE [CODE]") and one
-// JSON array for tools. The SARIF log is written by sarif_report.h.
+// The report of `zemlor check`, written a file at a time as each file is
+// done, so that what is held follows the largest file and not the whole run:
+// lines for people and editors ("FILE:LINE:COL: SEVERITY: MESSAGE [CODE]"),
+// one JSON array for tools, or a SARIF log (sarif_report.h).
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/finding.h"
+#include "cli/command_line.h"
 #include "cli/script_text.h"
 
 struct FileFinding {
@@ -16,26 +20,33 @@ struct FileFinding {
 // A file named on the command line that could not be read, and why.
 struct UnreadFile {
     std::string file;
-    std::string reason;  // "No such file or directory"
+    std::string reason;  // "no such file or folder"
 };
 
-// Everything a report shows.
-struct CheckResults {
-    std::vector<FileFinding> findings;  // ordered as sortFindings orders them
-    std::vector<UnreadFile> unread;     // in the order they were named
+// One report in the making. Its parts are written in order: the opening,
+// then one part for each file in the order the files were named, then the
+// closing, which holds what only the whole run knows.
+class CheckReport {
+  public:
+    virtual ~CheckReport() = default;
+    virtual std::string opening() = 0;
+    // The findings shown of one file, ordered by line and column.
+    virtual std::string fileFindings(const std::string& file,
+                                     const std::vector<Finding>& findings) = 0;
+    virtual std::string unreadFile(const UnreadFile& unread) = 0;
+    virtual std::string closing() = 0;
 };
 
-// Orders the findings by file name, then line, then column; findings of one
-// place keep their order.
-void sortFindings(std::vector<FileFinding>& findings);
+// The report in format. The text format writes script text as charset asks.
+// JSON is one array, one element a line: each finding an object {file, line,
+// column, endColumn, severity, code, message}, each unread file an object
+// {file, error}; script text in messages is written as the characters of
+// code page 437, and a file name that is not UTF-8 has U+FFFD in place of its
+// bad bytes. SARIF (sarif_report.h) names the tool's version, as --version
+// prints it.
+std::unique_ptr<CheckReport> makeCheckReport(CheckFormat format, OutputCharset charset,
+                                             std::string_view version);
 
-// One line, ending with a line feed. The file name is written as given; the
-// message's script text as charset asks.
+// One line of the text format, ending with a line feed. The file name is
+// written as given; the message's script text as charset asks.
 std::string textFinding(const FileFinding& finding, OutputCharset charset);
-
-// The whole array, one element a line, ending with a line feed: each finding
-// an object {file, line, column, endColumn, severity, code, message}, each
-// unread file an object {file, error} at its file name's place. Script text
-// in messages is written as the characters of code page 437; a file name that
-// is not UTF-8 has U+FFFD in place of its bad bytes.
-std::string jsonReport(const CheckResults& results);

@@ -29,8 +29,9 @@ struct SimulateOptions {
                                               FLAGS_ALL_OFF};
     std::string level = "0";
     std::string answerFile = ANSWER_FILE_NAME;
-    std::string listing;  // where the closing listing goes; empty: nowhere
-    bool colour = false;  // the script's colours as ANSI sequences (--color)
+    bool answerFileGiven = false;  // --asw: answerFile exactly as given, not as F2 finds it
+    std::string listing;           // where the closing listing goes; empty: nowhere
+    bool colour = false;           // the script's colours as ANSI sequences (--color)
 };
 
 struct CommandLine {

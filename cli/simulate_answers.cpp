@@ -1,23 +1,31 @@
 #include "cli/simulate_answers.h"
 
-#include <cerrno>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <string_view>
 
 #include "platform/cp437_text.h"
-#include "platform/exact_files.h"
 
 namespace {
 
-std::optional<std::string> readWhole(std::FILE* file) {
+// At most limit bytes of the input; cut tells whether more were there.
+std::optional<std::string> readUpTo(std::FILE* input, std::int64_t limit, bool& cut) {
     std::string text;
     char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    for (;;) {
+        const auto room = static_cast<std::size_t>(
+            std::min<std::int64_t>(limit - static_cast<std::int64_t>(text.size()), sizeof buffer));
+        // One byte more than the room tells whether the input goes on.
+        const std::size_t got = std::fread(buffer, 1, std::max<std::size_t>(room, 1), input);
+        if (room == 0) {
+            cut = got > 0;
+            break;
+        }
         text.append(buffer, got);
+        if (got < room) {
+            break;
+        }
     }
-    if (std::ferror(file) != 0) {
+    if (std::ferror(input) != 0) {
         return std::nullopt;
     }
     return text;
@@ -40,23 +48,12 @@ std::vector<std::string> answerLines(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> readAnswers(const std::string& path, OutputCharset charset,
-                                                    std::string& errors) {
-    if (path.empty()) {
-        return std::vector<std::string>{};
-    }
-    std::FILE* file = path == "-" ? stdin : openRegularForReading(path);
-    if (file == nullptr) {
-        errors += "zemlor: " + path + ": " + std::strerror(errno) + "\n";
-        return std::nullopt;
-    }
-    std::optional<std::string> text = readWhole(file);
-    if (file != stdin) {
-        std::fclose(file);
-    }
+std::optional<Answers> readAnswers(std::FILE* input, OutputCharset charset, std::int64_t limit) {
+    Answers answers;
+    std::optional<std::string> text = readUpTo(input, limit, answers.cut);
     if (!text) {
-        errors += "zemlor: " + path + ": the answers could not be read to their end\n";
         return std::nullopt;
     }
-    return answerLines(charset == OutputCharset::Utf8 ? cp437FromUtf8(*text) : *text);
+    answers.lines = answerLines(charset == OutputCharset::Utf8 ? cp437FromUtf8(*text) : *text);
+    return answers;
 }

@@ -33,10 +33,18 @@ bool isLevel(const std::string& text) {
            text.size() <= static_cast<std::size_t>(SECURITY_CHARS);
 }
 
+// The options whose value is a file.
+bool namesPath(std::string_view name) {
+    return name == "answers" || name == "asw" || name == "listing";
+}
+
 // Sets the option given from its value; a problem when it cannot.
 std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions& options) {
     const std::string_view name = given.spec->name;
     const std::string& value = given.value;
+    if (value.empty() && namesPath(name)) {
+        return "--" + std::string(name) + " needs a path: an empty one names no file";
+    }
     if (name == "answers") {
         options.answers = value;
     } else if (name == "flags") {
@@ -52,6 +60,7 @@ std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions
         options.level = value;
     } else if (name == "asw") {
         options.answerFile = value;
+        options.answerFileGiven = true;
     } else if (name == "color") {
         if (value != "always" && value != "never" && value != "auto") {
             return "'" + value + "': --color is always, never or auto";

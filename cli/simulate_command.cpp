@@ -1,19 +1,18 @@
 #include "cli/simulate_command.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "cli/run_files.h"
 #include "cli/simulate_answers.h"
+#include "cli/simulate_files.h"
 #include "cli/simulate_listing.h"
 #include "script/command_table.h"
 #include "script/line_store.h"
 #include "script/script_loader.h"
 #include "sim/answer_log.h"
-#include "sim/finish_run.h"
 #include "sim/simulation.h"
 #include "sim/simulation_state.h"
 #include "sim/text_caller.h"
@@ -42,11 +41,85 @@ std::string loadNotice(const std::string& path, int linesLoaded, const ScriptFit
     return notice;
 }
 
+// Writes what the run has for the standard streams so far, so that an output
+// that goes through one of them comes after it, as on F2's screen.
+void writePending(SimulateRun& run) {
+    std::fwrite(run.notices.data(), 1, run.notices.size(), stderr);
+    std::fwrite(run.output.data(), 1, run.output.size(), stdout);
+    std::fflush(stdout);
+    run.notices.clear();
+    run.output.clear();
+}
+
+// What the run reads, open: the script, and the answers when there are any.
+struct RunInputs {
+    NamedOpen script;
+    NamedOpen answers;
+};
+
+// Opens the inputs; false, with why in run, when one cannot be.
+bool openInputs(const CommandLine& command, RunInputs& inputs, SimulateRun& run) {
+    const std::string& script = command.files[0];
+    inputs.script = openNamedInput(script);
+    if (!inputs.script) {
+        run.errors += problemWith(script, inputs.script.problem);
+        run.status = STATUS_NO_SCRIPT;
+        return false;
+    }
+    const std::string& answers = command.simulate.answers;
+    if (!answers.empty()) {
+        inputs.answers = openRunInput(answers);
+        if (!inputs.answers) {
+            run.errors += problemWith(answers, inputs.answers.problem);
+            run.status = STATUS_FAILED;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The answers of the run: at most as many bytes as of a script, since a run
+// takes one answer a line of it.
+std::optional<std::vector<std::string>> takeAnswers(const std::string& path, NamedOpen& input,
+                                                    OutputCharset charset, SimulateRun& run) {
+    if (path.empty()) {
+        return std::vector<std::string>{};
+    }
+    const std::int64_t limit = SCRIPT_READ_LIMIT;
+    std::optional<Answers> answers = readAnswers(input.stream.get(), charset, limit);
+    input.stream.finish();
+    if (!answers) {
+        run.errors += problemWith(path, "the answers could not be read to their end");
+        return std::nullopt;
+    }
+    if (answers->cut) {
+        run.notices += problemWith(
+            path, "only the first " + std::to_string(limit) + " bytes of the answers were read.");
+    }
+    return std::move(answers->lines);
+}
+
+// Opens the answer file at the path the plan chose; false, with why in run,
+// when it cannot be.
+bool startAnswerLog(const std::string& path, SimulateRun& run) {
+    if (placeOfOutput(path).standardStream >= 0) {
+        writePending(run);
+    }
+    NamedOpen output = openRunOutput(path);
+    if (!output) {
+        run.errors += problemWith(path, output.problem);
+        return false;
+    }
+    const bool closeWhenDone = output.stream.closesWhenDone();
+    openAnswerLogOn(output.stream.release(), closeWhenDone);
+    return true;
+}
+
 // What went wrong once the script has run, if anything: the answer that was
 // not there, then the files that could not be written.
-int closeRun(const CommandLine& command, const LineStore& store, const ScriptPlaces& places,
-             const SimulationState& state, const TextCaller& caller, OutputCharset charset,
-             SimulateRun& run) {
+int closeRun(const CommandLine& command, const std::string& answerFile, const LineStore& store,
+             const ScriptPlaces& places, const SimulationState& state, const TextCaller& caller,
+             OutputCharset charset, SimulateRun& run) {
     const SimulateOptions& options = command.simulate;
     int status = STATUS_DONE;
     if (state.halted) {
@@ -59,11 +132,16 @@ int closeRun(const CommandLine& command, const LineStore& store, const ScriptPla
     }
     closeAnswerLog();
     if (answerLog.writeError != 0) {
-        run.errors += problemWith(options.answerFile, std::strerror(answerLog.writeError));
+        run.errors += problemWith(answerFile, writeProblem(answerLog.writeError));
         status = STATUS_FAILED;
     }
-    if (!options.listing.empty() && !writeListing(options, charset, run.errors)) {
-        status = STATUS_FAILED;
+    if (!options.listing.empty()) {
+        if (placeOfOutput(options.listing).standardStream >= 0) {
+            writePending(run);
+        }
+        if (!writeListing(options, charset, run.errors)) {
+            status = STATUS_FAILED;
+        }
     }
     releaseListing();
     return status;
@@ -78,35 +156,38 @@ SimulateRun runSimulate(const CommandLine& command) {
 SimulateRun runSimulate(const CommandLine& command, OutputCharset charset) {
     SimulateRun run{STATUS_NO_SCRIPT, {}, {}, {}};
     const SimulateOptions& options = command.simulate;
+    RunInputs inputs;
+    if (!openInputs(command, inputs, run)) {
+        return run;
+    }
+    OutputPlan plan = planOutputs(options, {{command.files[0], "the script", inputs.script.file},
+                                            {options.answers, "the answers", inputs.answers.file}});
+    if (plan.status != 0) {
+        run.errors += plan.errors;
+        run.status = plan.status;
+        return run;
+    }
     LineStore store;
-    ScriptLoad load = loadScript(command.files[0], store);
+    ScriptLoad load = loadScriptFrom(inputs.script.stream.get(), store);
+    inputs.script.stream.finish();
     if (!load.loaded()) {
         run.errors += problemWith(command.files[0], load.reason());
         return run;
     }
     run.notices = loadNotice(command.files[0], store.count, load.fit);
+    run.status = STATUS_FAILED;
     std::optional<std::vector<std::string>> answers =
-        readAnswers(options.answers, charset, run.errors);
-    if (!answers) {
-        run.status = STATUS_FAILED;
-        return run;
-    }
-    if (!openAnswerLog(options.answerFile.c_str())) {
-        run.errors += problemWith(options.answerFile, std::strerror(errno));
-        run.status = STATUS_FAILED;
+        takeAnswers(options.answers, inputs.answers, charset, run);
+    if (!answers || !startAnswerLog(plan.answerFile, run)) {
         return run;
     }
     TextCaller caller(std::move(*answers), options.flags, options.level, options.colour);
     SimulationState state;
     state.caller = &caller;
     executeScript(state, store);
-    caller.endRow();
-    if (!state.halted && state.ifDepth != 0) {
-        caller.showText(IF_MISMATCH_REPORT, ATTR_BLACK_ON_GREY);
-        caller.newLine();
-        caller.endRow();
-    }
-    run.output = scriptTextIn(caller.output(), charset);
-    run.status = closeRun(command, store, load.places, state, caller, charset, run);
+    caller.endOutput(state);
+    run.output += scriptTextIn(caller.output(), charset);
+    run.status =
+        closeRun(command, plan.answerFile, store, load.places, state, caller, charset, run);
     return run;
 }

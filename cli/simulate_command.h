@@ -11,14 +11,20 @@
 #include "cli/script_text.h"
 
 struct SimulateRun {
-    int status;           // 0 the run reached its end, 1 it halted or failed, 2 no script
+    // 0 the run reached its end, 1 it halted or failed, 2 no script or a
+    // command line that names one file for an input and an output
+    int status;
     std::string notices;  // for standard error before the output: what the load left out
     std::string output;   // for standard output: what the caller saw
     std::string errors;   // for standard error: why the run did not end well
 };
 
-// Answers "-" are read from standard input. Script text goes out in the
-// locale's charset (localeCharset).
+// Answers "-" are read from standard input. Every path is taken exactly as
+// given, and no output is written over an input or the other output (status
+// 2). An output that goes through standard output or error ("--listing -",
+// /dev/stdout) follows what the run has for them: notices and output pending
+// are then written there first, and are empty in the result. Script text
+// goes out in the locale's charset (localeCharset).
 SimulateRun runSimulate(const CommandLine& command);
 // The same in the charset given; a UTF-8 charset also reads the answers as UTF-8.
 SimulateRun runSimulate(const CommandLine& command, OutputCharset charset);

@@ -34,10 +34,10 @@ std::string simulateOptions() {
            "  --level=N           the caller's security level, " + std::to_string(SECURITY_FIRST) +
            " to " + std::to_string(SECURITY_LAST) + " (default " + SimulateOptions().level + ")\n" +
            "  --asw=PATH          write the answer file to PATH instead of " + ANSWER_FILE_NAME +
-           "\n" +
-           "  --listing=PATH      write the listing of the statements written to PATH\n"
-           "  --color=WHEN        the script's colours as ANSI sequences: always, never\n" +
-           PAD + "(the default), or auto when standard output is a terminal\n";
+           "\n" + "  --listing=PATH      write the listing of the statements written to PATH\n" +
+           PAD + "(- for standard output, after what the caller saw)\n" +
+           "  --color=WHEN        the script's colours as ANSI sequences: always, never\n" + PAD +
+           "(the default), or auto when standard output is a terminal\n";
 }
 
 constexpr const char* OPTION_FORMS =
@@ -58,7 +58,8 @@ constexpr const char* SIMULATE_STATUS =
     "  0  the run reached its end\n"
     "  1  an answer was missing or refused, the answers could not be read, or an\n"
     "     output file could not be written\n"
-    "  2  the script cannot be read, or the command line is wrong\n";
+    "  2  the script cannot be read, or the command line is wrong (an output is the\n"
+    "     same file as an input or as the other output)\n";
 
 std::string programUsage() {
     return std::string(
@@ -81,7 +82,8 @@ std::string programUsage() {
 std::string checkUsage() {
     return std::string(
                "Usage: zemlor check [OPTION]... FILE...\n"
-               "Checks scripts without a terminal and reports what is wrong in them.\n\n") +
+               "Checks scripts without a terminal and reports what is wrong in them, each\n"
+               "file's findings as soon as it is checked; a FILE of - is standard input.\n\n") +
            checkOptions() + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" +
            CHECK_STATUS;
 }

@@ -17,6 +17,14 @@ std::string counted(std::int64_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// Reads an open file into a store just allocated.
+void readInto(std::FILE* file, LineStore& store, ScriptLoad& load) {
+    readScriptFile(file, store, load.fit, &load.places);
+    if (load.fit.readFailed) {
+        load.error = LoadError::CannotRead;
+    }
+}
+
 }  // namespace
 
 std::string ScriptLoad::reason() const {
@@ -45,11 +53,18 @@ ScriptLoad loadScript(const std::string& path, LineStore& store) {
         load.errorNumber = errno;
         return load;
     }
-    readScriptFile(file, store, load.fit, &load.places);
+    readInto(file, store, load);
     std::fclose(file);
-    if (load.fit.readFailed) {
-        load.error = LoadError::CannotRead;
+    return load;
+}
+
+ScriptLoad loadScriptFrom(std::FILE* file, LineStore& store) {
+    ScriptLoad load;
+    if (!store.allocate()) {
+        load.error = LoadError::NoMemory;
+        return load;
     }
+    readInto(file, store, load);
     return load;
 }
 
@@ -93,6 +108,9 @@ std::string loadSummary(int linesLoaded, const ScriptFit& fit) {
     if (fit.readFailed) {
         return "could not be read to its end: " + loaded;
     }
+    if (fit.readStoppedAt > 0) {
+        return "was not read to its end: " + loaded;
+    }
     return "did not load exactly: " + loaded;
 }
 
@@ -117,6 +135,11 @@ std::vector<std::string> leftOutSentences(const ScriptFit& fit) {
                 ? std::string("1 line end was a CR alone: those two lines were joined.")
                 : std::to_string(fit.loneCarriageReturns) +
                       " line ends were a CR alone: those lines were joined.");
+    }
+    if (fit.readStoppedAt > 0) {
+        sentences.push_back("Only its first " +
+                            counted(fit.readStoppedAt, "byte was", "bytes were") +
+                            " read, more than the editor could ever load.");
     }
     return sentences;
 }

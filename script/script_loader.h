@@ -30,6 +30,10 @@ struct ScriptLoad {
 // Creates the store (sized as the editor sizes it) and reads the file at path
 // into it, exactly as named. Only an ordinary file is read.
 ScriptLoad loadScript(const std::string& path, LineStore& store);
+// The same for a file or stream open already (a pipe, a device, standard
+// input), read to its end but never beyond SCRIPT_READ_LIMIT bytes; the
+// caller closes it.
+ScriptLoad loadScriptFrom(std::FILE* file, LineStore& store);
 // The same for the bytes of a file held in memory.
 ScriptLoad loadScriptBytes(std::string_view bytes, LineStore& store);
 

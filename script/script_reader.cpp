@@ -11,51 +11,70 @@ namespace {
 constexpr int END_OF_FILE = -1;
 constexpr int CTRL_Z = 26;
 constexpr std::size_t LINE_CHUNK = 254;  // the most the reader takes as one line
+static_assert(SCRIPT_READ_LIMIT == std::int64_t{STORE_MAX_LINES} * (LINE_CHUNK + 2) * 16);
 
+// A reader's source, taken a byte at a time up to its limit. When the
+// source goes on beyond it, beyondLimit() is true.
 class FileBytes {
   public:
-    explicit FileBytes(std::FILE* source) : file(source) {}
+    FileBytes(std::FILE* source, std::int64_t limit) : file(source), most(limit), left(limit) {}
     int next() {
-        if (at == filled) {
-            filled = std::fread(buffer, 1, sizeof buffer, file);
-            at = 0;
-            if (filled == 0) {
-                return END_OF_FILE;
-            }
+        if (at == filled && !refill()) {
+            return END_OF_FILE;
         }
+        if (left == 0) {
+            overLimit = true;
+            return END_OF_FILE;
+        }
+        --left;
         return static_cast<unsigned char>(buffer[at++]);
     }
-    // Reads on to the end of the file and gives the number of bytes it held.
-    std::int64_t countRest() {
-        auto rest = static_cast<std::int64_t>(filled - at);
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-            rest += static_cast<std::int64_t>(got);
-        }
-        at = filled = 0;
-        return rest;
-    }
+    bool beyondLimit() const { return overLimit; }
+    std::int64_t limit() const { return most; }
 
   private:
+    bool refill() {
+        filled = std::fread(buffer, 1, sizeof buffer, file);
+        at = 0;
+        return filled > 0;
+    }
+
     std::FILE* file;
     char buffer[4096];
     std::size_t at = 0;
     std::size_t filled = 0;
+    std::int64_t most;
+    std::int64_t left;  // of the limit
+    bool overLimit = false;
 };
 
 class TextBytes {
   public:
-    explicit TextBytes(std::string_view source) : bytes(source) {}
+    TextBytes(std::string_view source, std::int64_t limit)
+        : bytes(source.substr(0, static_cast<std::size_t>(limit))),
+          most(limit),
+          overLimit(bytes.size() < source.size()) {}
     int next() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : END_OF_FILE; }
-    std::int64_t countRest() {
-        auto rest = static_cast<std::int64_t>(bytes.size() - at);
-        at = bytes.size();
-        return rest;
-    }
+    bool beyondLimit() const { return overLimit && at == bytes.size(); }
+    std::int64_t limit() const { return most; }
 
   private:
-    std::string_view bytes;
+    std::string_view bytes;  // those within the limit
+    std::int64_t most;
+    bool overLimit;
     std::size_t at = 0;
 };
+
+// Reads on to the end of the source, or to its limit, and gives the number
+// of bytes read.
+template <typename Bytes>
+std::int64_t countRest(Bytes& bytes) {
+    std::int64_t rest = 0;
+    while (bytes.next() != END_OF_FILE) {
+        ++rest;
+    }
+    return rest;
+}
 
 // Keeps the first place of one kind of thing left out.
 void noteFirst(FilePoint& first, FilePoint point) {
@@ -132,16 +151,21 @@ class LineReader {
     }
 
   private:
-    // What follows a Ctrl-Z is never read as lines, but it is counted, so
-    // that a save that would write less than the file held is told.
+    // What follows a Ctrl-Z is never read as lines, but it is counted (up to
+    // the read limit), so that a save that would write less than the file
+    // held is told; so is a file that went on beyond the limit.
     void end(int c) {
         ended = true;
         afterCarriageReturn = false;  // a carriage return at the end ends no line
         if (c == CTRL_Z) {
-            fit.bytesAfterCtrlZ = bytes.countRest();
+            fit.bytesAfterCtrlZ = countRest(bytes);
             if (fit.bytesAfterCtrlZ > 0) {
                 notePlace(&ScriptPlaces::ctrlZ, fileColumn);
             }
+        }
+        if (bytes.beyondLimit()) {
+            fit.readStoppedAt = bytes.limit();
+            notePlace(&ScriptPlaces::readLimit, fileColumn);
         }
     }
 
@@ -261,13 +285,13 @@ int ScriptPlaces::columnInText(int record, std::size_t offset) const {
 }
 
 int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit, ScriptPlaces* places) {
-    FileBytes bytes(file);
+    FileBytes bytes(file, SCRIPT_READ_LIMIT);
     int stored = readLines(bytes, store, fit, places);
     fit.readFailed = std::ferror(file) != 0;
     return stored;
 }
 
 int readScriptText(std::string_view bytes, LineStore& store, ScriptFit& fit, ScriptPlaces* places) {
-    TextBytes text(bytes);
+    TextBytes text(bytes, SCRIPT_READ_LIMIT);
     return readLines(text, store, fit, places);
 }

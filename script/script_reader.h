@@ -26,12 +26,22 @@ struct ScriptFit {
     // that the lines on both sides are read as one.
     int loneCarriageReturns = 0;
     bool readFailed = false;  // the file could not be read to its end
+    // The file went on beyond the most the reader takes of one
+    // (SCRIPT_READ_LIMIT): the bytes it read; 0 when it ended first.
+    std::int64_t readStoppedAt = 0;
 
     bool complete() const {
         return !linesLeftUnread && textsCut == 0 && nulBytesDropped == 0 && bytesAfterCtrlZ == 0 &&
-               loneCarriageReturns == 0 && !readFailed;
+               loneCarriageReturns == 0 && !readFailed && readStoppedAt == 0;
     }
 };
+
+// The most bytes the reader takes of one file: sixteen times the most the
+// largest store could hold (STORE_MAX_LINES records, each a piece of at most
+// 254 characters with its CR LF), so that no real script comes near it,
+// while a stream without end, or one that never ends a line (/dev/zero),
+// still ends the read.
+constexpr std::int64_t SCRIPT_READ_LIMIT = std::int64_t{STORE_MAX_LINES} * (254 + 2) * 16;
 
 // Where one record stands in the file: its line, counted from 1 by the line
 // feeds (a file line that the reader splits into several records gives each
@@ -69,16 +79,18 @@ struct ScriptPlaces {
     FilePoint firstNul;
     FilePoint ctrlZ;  // the Ctrl-Z with bytes after it
     FilePoint firstLoneCarriageReturn;
+    FilePoint readLimit;  // where the first byte beyond the read limit stands
 
     int lineOf(int record) const { return records[static_cast<std::size_t>(record)].line; }
     // The file column of the byte at offset of a record's text.
     int columnInText(int record, std::size_t offset) const;
 };
 
-// Read into a store just created (every record blank): from an open file, or
-// from the bytes of a file held in memory. Both fill lines[0] onwards, stop
-// when capacity lines are stored, set store.count and return it. With places,
-// they also tell where each record and each thing left out came from.
+// Read into a store just created (every record blank): from an open file (or
+// stream), or from the bytes of a file held in memory. Both fill lines[0]
+// onwards, stop when capacity lines are stored or SCRIPT_READ_LIMIT bytes
+// are read, set store.count and return it. With places, they also tell
+// where each record and each thing left out came from.
 int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit,
                    ScriptPlaces* places = nullptr);
 int readScriptText(std::string_view bytes, LineStore& store, ScriptFit& fit,

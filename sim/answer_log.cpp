@@ -20,13 +20,22 @@ void noteWriteError() {
 }  // namespace
 
 bool openAnswerLog(const char* path) {
+    openAnswerLogOn(openHostFile(path, "wb"), true);
+    return answerLog.file != nullptr;
+}
+
+void openAnswerLogOn(std::FILE* stream, bool closeWhenDone) {
     closeAnswerLog();
     releaseListing();
     answerLog.listingOverflow = false;
     answerLog.listingOutOfMemory = false;
     answerLog.writeError = 0;
-    answerLog.file = openHostFile(path, "wb");
-    return answerLog.file != nullptr;
+    answerLog.file = stream;
+    answerLog.closeFile = closeWhenDone;
+}
+
+std::string answerFileHostPath() {
+    return hostPath(ANSWER_FILE_NAME);
 }
 
 void logStatement(std::string_view text) {
@@ -57,7 +66,10 @@ void logStatement(std::string_view text) {
 void closeAnswerLog() {
     if (answerLog.file != nullptr) {
         errno = 0;
-        if (std::fclose(answerLog.file) != 0) {
+        const bool failed = std::ferror(answerLog.file) != 0;
+        const int closed =
+            answerLog.closeFile ? std::fclose(answerLog.file) : std::fflush(answerLog.file);
+        if (closed != 0 || failed) {
             noteWriteError();
         }
         answerLog.file = nullptr;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 constexpr const char* ANSWER_FILE_NAME = "sim_zem.asw";
@@ -12,6 +13,7 @@ constexpr int LISTING_CAPACITY = 50;
 
 struct AnswerLog {
     std::FILE* file = nullptr;
+    bool closeFile = true;  // false for a stream the log was given open and only flushes
     // Copies of the statements in the order written, each in its own
     // allocation, without the line end; listingCount of them are held.
     std::array<std::unique_ptr<char[]>, LISTING_CAPACITY> listing;
@@ -28,10 +30,18 @@ extern AnswerLog answerLog;
 // ("sim_zem.asw" in the current directory unless a path is given).
 // False when the file cannot be created: the run must not start.
 bool openAnswerLog(const char* path = ANSWER_FILE_NAME);
+// The same on a stream that is open already (an answer file named on the
+// command line, a pipe, standard output): closeWhenDone says whether
+// closeAnswerLog closes it or only flushes it.
+void openAnswerLogOn(std::FILE* stream, bool closeWhenDone);
+// The path F2 writes: "sim_zem.asw" in the current directory, found as the
+// program finds its own names (an existing "SIM_ZEM.ASW" is that file).
+std::string answerFileHostPath();
 // Writes the statement and a line end to the file and keeps a copy of it for
 // the listing while there is room.
 void logStatement(std::string_view text);
-// Closes the file; a write that failed, then or before, is kept in writeError.
+// Closes (or flushes) the file; a write that failed, then or before, is kept
+// in writeError.
 void closeAnswerLog();
 // Frees the listing copies.
 void releaseListing();

@@ -29,6 +29,30 @@ class CommandLine : public testing::Test {
   protected:
     // The program run with these arguments; locale, when given, is its LC_ALL.
     Outcome run(const std::vector<std::string>& arguments, const std::string& locale = {}) {
+        std::vector<std::string> words{ZEMLOR};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return spawn(ZEMLOR, words, locale);
+    }
+
+    // A bash command line, run in the test's folder, where "$ZEMLOR" names
+    // the program: for what only a shell gives, process substitutions and
+    // redirections.
+    Outcome shell(const std::string& command) {
+        const std::string script =
+            "cd '" + directory.path().string() + "' && ZEMLOR='" + ZEMLOR + "' && " + command;
+        return spawn("/bin/bash", {"bash", "-c", script}, {});
+    }
+
+    std::string file(const std::string& name, const std::string& bytes) {
+        writeFile(directory.path() / name, bytes);
+        return (directory.path() / name).string();
+    }
+
+    TempDirectory directory;
+
+  private:
+    Outcome spawn(const std::string& program, std::vector<std::string> words,
+                  const std::string& locale) {
         std::string outPath = (directory.path() / "stdout").string();
         std::string errPath = (directory.path() / "stderr").string();
         posix_spawn_file_actions_t actions;
@@ -38,8 +62,6 @@ class CommandLine : public testing::Test {
                                          0600);
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
-        std::vector<std::string> words{ZEMLOR};
-        words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& word : words) {
             argv.push_back(word.data());
@@ -60,8 +82,8 @@ class CommandLine : public testing::Test {
         }
         environment.push_back(nullptr);
         pid_t child = 0;
-        int spawned =
-            posix_spawn(&child, ZEMLOR.c_str(), &actions, nullptr, argv.data(), environment.data());
+        int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(),
+                                  environment.data());
         posix_spawn_file_actions_destroy(&actions);
         Outcome outcome;
         EXPECT_EQ(spawned, 0);
@@ -73,13 +95,6 @@ class CommandLine : public testing::Test {
         outcome.err = readFile(errPath);
         return outcome;
     }
-
-    std::string file(const std::string& name, const std::string& bytes) {
-        writeFile(directory.path() / name, bytes);
-        return (directory.path() / name).string();
-    }
-
-    TempDirectory directory;
 };
 
 TEST_F(CommandLine, HelpAndVersionGoToStandardOutputAndExitZero) {
@@ -128,12 +143,22 @@ TEST_F(CommandLine, AUsageErrorSaysWhatIsWrongOnStandardErrorAndExitsTwo) {
     EXPECT_EQ(noFile.err, "zemlor: check needs at least one FILE\nTry 'zemlor --help'.\n");
 }
 
-TEST_F(CommandLine, AFolderToEditIsRefusedBeforeTheTerminalIsTaken) {
+// Standard input is /dev/null here: had the program gone on, it would have
+// said that it needs a terminal.
+TEST_F(CommandLine, AFileTheEditorCouldNotSaveIsRefusedBeforeTheTerminalIsTaken) {
     std::string folder = directory.path().string();
-    Outcome refused = run({folder});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, "zemlor: " + folder + ": not a regular file\n");
+    const std::string cases[][2] = {
+        {folder, "is a folder"},
+        {"/dev/null", "is not a regular file"},
+        {folder + "/no/such/folder/x.q-a", "its folder does not exist"},
+        {file("plain", "") + "/x.q-a", "a part of its path is not a folder"},
+    };
+    for (const auto& [path, reason] : cases) {
+        Outcome refused = run({path});
+        EXPECT_EQ(refused.status, 1) << path;
+        EXPECT_EQ(refused.out, "") << path;
+        EXPECT_EQ(refused.err, "zemlor: " + path + ": " + reason + "\n");
+    }
 
     Outcome two = run({"a.q-a", "b.q-a"});
     EXPECT_EQ(two.status, 2);
@@ -277,7 +302,7 @@ TEST_F(CommandLine, SimulateRefusesWrongOptionsAndMissingScripts) {
     std::string gone = (directory.path() / "gone.q-a").string();
     Outcome missing = run({"simulate", gone});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "zemlor: " + gone + ": No such file or directory\n");
+    EXPECT_EQ(missing.err, "zemlor: " + gone + ": no such file or folder\n");
 }
 
 // What the load left out is said first; the run of what was loaded still
@@ -301,6 +326,52 @@ TEST_F(CommandLine, SimulateShowsTheScriptsCharactersInTheLocalesCharset) {
     std::string asw = (directory.path() / "x.asw").string();
     EXPECT_EQ(run({"simulate", script, "--asw", asw}, "C.UTF-8").out, "Caf\u00E9\n");
     EXPECT_EQ(run({"simulate", script, "--asw", asw}, "C").out, "Caf\x82\n");
+}
+
+// What a shell hands over for a file: process substitutions, pipes into
+// standard input, and standard output under its own names.
+TEST_F(CommandLine, ChecksStreamsAsTheShellHandsThemOver) {
+    Outcome substituted = shell("\"$ZEMLOR\" check <(printf 'Ask 1\\n')");
+    EXPECT_EQ(substituted.status, 1) << substituted.err;
+    EXPECT_TRUE(substituted.out.starts_with("/dev/fd/")) << substituted.out;
+    EXPECT_TRUE(substituted.out.ends_with(":1:1: error: Ask without a variable [malformed]\n"))
+        << substituted.out;
+
+    Outcome piped = shell("printf 'Bogus\\n' | \"$ZEMLOR\" check --format=json -");
+    EXPECT_EQ(piped.status, 1) << piped.err;
+    EXPECT_TRUE(piped.out.starts_with("[\n  {\"file\":\"-\",\"line\":1,")) << piped.out;
+    EXPECT_EQ(piped.err, "zemlor check: 1 finding in 1 of 1 file\n");
+
+    Outcome twice = shell("\"$ZEMLOR\" check - -");
+    EXPECT_EQ(twice.status, 2);
+    EXPECT_EQ(twice.err,
+              "zemlor: check reads standard input ('-') as one FILE only\n"
+              "Try 'zemlor --help'.\n");
+}
+
+// The listing on standard output comes after what the caller saw, whether
+// named "-" or by a name of the file standard output is; a file the shell
+// appends to is appended to, not emptied.
+TEST_F(CommandLine, SimulateWritesItsListingWhereverTheShellPointsIt) {
+    file("s.q-a", "Ask 5 1\r\nOutputAnswer \"A: \" 1\r\n");
+    const std::string run = "\"$ZEMLOR\" simulate s.q-a --answers <(printf 'Y\\n') ";
+    const std::string shown =
+        "Y\n-- The following was written to output file SIM_ZEM.ASW --\nA: Y\n";
+    for (const char* listing :
+         {"--listing -", "--listing /dev/stdout | cat", "--listing=/dev/stdout > got; cat got"}) {
+        Outcome outcome = shell(run + listing);
+        EXPECT_EQ(outcome.status, 0) << listing << ": " << outcome.err;
+        EXPECT_EQ(outcome.out, shown) << listing;
+        EXPECT_EQ(outcome.err, "") << listing;
+    }
+    Outcome appended = shell("echo before > log; " + run + "--listing /dev/stdout >> log; cat log");
+    EXPECT_EQ(appended.out, "before\n" + shown);
+
+    Outcome substituted =
+        shell(run + "--listing >(tr a-z A-Z > upper); wait $!; cat upper sim_zem.asw");
+    EXPECT_EQ(substituted.status, 0) << substituted.err;
+    EXPECT_EQ(substituted.out,
+              "Y\n-- THE FOLLOWING WAS WRITTEN TO OUTPUT FILE SIM_ZEM.ASW --\nA: Y\nA: Y\r\n");
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 // what it says of files it cannot read, and its exit status.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
+#include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/usage_text.h"
+#include "pipe_ends.h"
+#include "script/script_reader.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -41,13 +47,16 @@ class CheckCommand : public testing::Test {
         directory.write(name, bytes);
         return (directory.path() / name).string();
     }
-    static CheckRun check(std::vector<std::string> files, CheckOptions options = {},
-                          OutputCharset charset = OutputCharset::Bytes) {
+    static CommandLine checkOf(std::vector<std::string> files, CheckOptions options = {}) {
         CommandLine command;
         command.action = CommandLine::Action::Check;
         command.check = options;
         command.files = std::move(files);
-        return runCheck(command, charset);
+        return command;
+    }
+    static CheckRun check(std::vector<std::string> files, CheckOptions options = {},
+                          OutputCharset charset = OutputCharset::Bytes) {
+        return runCheck(checkOf(std::move(files), options), charset);
     }
     TempDirectory directory;
 };
@@ -59,16 +68,17 @@ TEST_F(CheckCommand, CleanFilesExitZeroWithOnlyTheSummary) {
     EXPECT_EQ(run.errors, "zemlor check: 0 findings in 0 of 2 files\n");
 }
 
-TEST_F(CheckCommand, TextIsOneFindingALineSortedByFileLineAndColumn) {
+// Files come in the order named, each file's findings by line and column.
+TEST_F(CheckCommand, TextIsOneFindingALineFileByFileInTheOrderNamed) {
     std::string b = file("b.q-a", "Endif\nDisplay \"x\" Ask 5 30 Bogus\n");
     std::string a = file("a.q-a", "Clearscreen\nAsk 1\n");
     CheckRun run = check({b, file("c.q-a", "Quit\n"), a});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, a + ":2:1: error: Ask without a variable [malformed]\n" +  //
-                              b + ":1:1: error: Endif without an open If [if-structure]\n" + b +
+    EXPECT_EQ(run.output, b + ":1:1: error: Endif without an open If [if-structure]\n" + b +
                               ":2:19: warning: variable 30 is not in 1 to 20 [range]\n" + b +
                               ":2:22: error: \"Bogus\" is read as a line of its own, not as part "
-                              "of Ask: a bare word outside quotes begins a new line [split]\n");
+                              "of Ask: a bare word outside quotes begins a new line [split]\n" +
+                              a + ":2:1: error: Ask without a variable [malformed]\n");
     EXPECT_EQ(run.errors, "zemlor check: 4 findings in 2 of 3 files\n");
 }
 
@@ -134,8 +144,8 @@ TEST_F(CheckCommand, AFileThatCannotBeReadIsExitTwoAndTheOthersAreStillChecked) 
     std::string missing = (directory.path() / "none.q-a").string();
     std::string folder = directory.path().string();
     std::string bad = file("bad.q-a", "Ask 1\n");
-    std::string notRead = "zemlor: " + missing + ": No such file or directory\nzemlor: " + folder +
-                          ": Is a directory\n";
+    std::string notRead =
+        "zemlor: " + missing + ": no such file or folder\nzemlor: " + folder + ": is a folder\n";
 
     CheckRun text = check({missing, bad, folder});
     EXPECT_EQ(text.status, 2);
@@ -143,12 +153,12 @@ TEST_F(CheckCommand, AFileThatCannotBeReadIsExitTwoAndTheOthersAreStillChecked) 
     EXPECT_EQ(text.errors, notRead + "zemlor check: 1 finding in 1 of 3 files, 2 files not read\n");
 
     // A clean file beside an unread one is still exit 2, and JSON names both
-    // unread files at their places by name.
+    // unread files where they were named.
     CheckRun json = check({missing, bad, folder}, {CheckFormat::Json});
     EXPECT_EQ(json.status, 2);
     EXPECT_EQ(json.errors, text.errors);
     Json expected = Json::array({
-        {{"file", folder}, {"error", "Is a directory"}},
+        {{"file", missing}, {"error", "no such file or folder"}},
         {{"file", bad},
          {"line", 1},
          {"column", 1},
@@ -156,7 +166,7 @@ TEST_F(CheckCommand, AFileThatCannotBeReadIsExitTwoAndTheOthersAreStillChecked) 
          {"severity", "error"},
          {"code", "malformed"},
          {"message", "Ask without a variable"}},
-        {{"file", missing}, {"error", "No such file or directory"}},
+        {{"file", folder}, {"error", "is a folder"}},
     });
     EXPECT_EQ(Json::parse(json.output), expected);
     EXPECT_EQ(check({missing, file("ok.q-a", "Quit\n")}).status, 2);
@@ -326,7 +336,7 @@ TEST_F(CheckCommand, SarifNamesAFileThatCannotBeReadAndTheRunFails) {
     CheckRun run = check({missing, file("ok.q-a", "Quit\n")}, {CheckFormat::Sarif});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.errors, "zemlor: " + missing +
-                              ": No such file or directory\n"
+                              ": no such file or folder\n"
                               "zemlor check: 0 findings in 0 of 2 files, 1 file not read\n");
     Json log = Json::parse(run.output);
     EXPECT_EQ(SarifStructure(log).problems(), std::vector<std::string>{});
@@ -337,6 +347,90 @@ TEST_F(CheckCommand, SarifNamesAFileThatCannotBeReadAndTheRunFails) {
     EXPECT_EQ(notification["level"], "error");
     EXPECT_EQ(notification["locations"][0]["physicalLocation"]["artifactLocation"]["uri"],
               "file://" + missing);
+}
+
+// Pipes, devices and process substitutions are read like files; a stream
+// without end is read as far as the editor could ever load.
+TEST_F(CheckCommand, StreamsAreCheckedAsFilesAsFarAsTheEditorCouldLoad) {
+    std::string pipe = (directory.path() / "pipe").string();
+    pipe_tests::makePipe(pipe);
+    {
+        pipe_tests::PipeWriter writer(pipe, "Ask 1\n");
+        CheckRun run = check({pipe, "/dev/null"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, pipe + ":1:1: error: Ask without a variable [malformed]\n");
+        EXPECT_EQ(run.errors, "zemlor check: 1 finding in 1 of 2 files\n");
+    }
+    CheckRun zeros = check({"/dev/zero"});
+    EXPECT_EQ(zeros.status, 1);
+    EXPECT_EQ(zeros.output,
+              "/dev/zero:1:1: error: NUL bytes are dropped [not-loaded]\n"
+              "/dev/zero:1:" +
+                  std::to_string(SCRIPT_READ_LIMIT + 1) + ": error: the file goes on beyond " +
+                  std::to_string(SCRIPT_READ_LIMIT) +
+                  " bytes, more than the editor could ever load; the rest is not "
+                  "read [not-loaded]\n");
+}
+
+// Standard output as a test sees it: what reached it, taken under a lock, as
+// the other end of a pipe would see it while the run goes on.
+class WatchedOutput : public std::streambuf {
+  public:
+    std::string seen() {
+        std::lock_guard<std::mutex> lock(guard);
+        return text;
+    }
+
+  protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        std::lock_guard<std::mutex> lock(guard);
+        text.append(bytes, static_cast<std::size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            char one = traits_type::to_char_type(c);
+            xsputn(&one, 1);
+        }
+        return traits_type::not_eof(c);
+    }
+
+  private:
+    std::mutex guard;
+    std::string text;
+};
+
+// The second file is a pipe whose writer looks at the report when check
+// opens it: the first file's findings must be out by then, in each format.
+TEST_F(CheckCommand, EachFilesFindingsAreWrittenBeforeTheNextFileIsRead) {
+    std::string first = file("first.q-a", "Bogus\n");
+    std::string pipe = (directory.path() / "second").string();
+    pipe_tests::makePipe(pipe);
+    for (CheckFormat format : {CheckFormat::Text, CheckFormat::Json, CheckFormat::Sarif}) {
+        WatchedOutput output;
+        std::ostream report(&output);
+        std::ostringstream errors;
+        std::string seenWhenSecondOpened;
+        std::thread second([&] {
+            std::FILE* writer = std::fopen(pipe.c_str(), "wb");  // waits for check to open it
+            seenWhenSecondOpened = output.seen();
+            std::fputs("Quit\nShout\n", writer);
+            std::fclose(writer);
+        });
+        int status =
+            runCheck(checkOf({first, pipe}, {format}), OutputCharset::Bytes, report, errors);
+        // A writer still waiting, had check not opened the pipe, is let go.
+        const int letGo = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        second.join();
+        ::close(letGo);
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(seenWhenSecondOpened.find("Bogus"), std::string::npos) << seenWhenSecondOpened;
+        EXPECT_EQ(seenWhenSecondOpened.find("Shout"), std::string::npos) << seenWhenSecondOpened;
+        EXPECT_NE(output.seen().find("Shout"), std::string::npos) << output.seen();
+        if (format != CheckFormat::Text) {
+            EXPECT_TRUE(Json::accept(output.seen())) << output.seen();
+        }
+    }
 }
 
 }  // namespace

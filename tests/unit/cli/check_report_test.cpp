@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -56,61 +57,64 @@ TEST(CheckReportText, WritesScriptTextAsUtf8OrAsTheBytes) {
               "caf\x82.q-a:2:1: error: unknown command \"\x82t\xb0\" [unknown-command]\n");
 }
 
-TEST(CheckReportOrder, IsByFileThenLineThenColumnKeepingTies) {
-    std::vector<FileFinding> findings{
-        found("b", 1, 1, 1, Severity::Error, "x", "b1"),
-        found("a", 2, 9, 9, Severity::Error, "x", "a2:9"),
-        found("a", 2, 3, 3, Severity::Error, "x", "a2:3 first"),
-        found("a", 10, 1, 1, Severity::Error, "x", "a10"),
-        found("a", 2, 3, 3, Severity::Error, "x", "a2:3 second"),
-    };
-    sortFindings(findings);
-    std::vector<std::string> order;
-    for (const FileFinding& f : findings) {
-        order.push_back(f.finding.message);
+// One part of a report: a file's findings, or a file that could not be read.
+struct Part {
+    std::string file;
+    std::vector<Finding> findings;
+    std::string unreadBecause = {};  // empty for a file that was read
+};
+
+Finding finding(int line, int column, int endColumn, Severity severity, std::string code,
+                std::string message) {
+    return {line, column, endColumn, severity, std::move(code), std::move(message)};
+}
+
+// The report as a run writes it: the opening, each part in order, the closing.
+std::string written(CheckFormat format, const std::vector<Part>& parts) {
+    std::unique_ptr<CheckReport> report = makeCheckReport(format, OutputCharset::Bytes, "9.8");
+    std::string out = report->opening();
+    for (const Part& part : parts) {
+        out += part.unreadBecause.empty() ? report->fileFindings(part.file, part.findings)
+                                          : report->unreadFile({part.file, part.unreadBecause});
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"a2:3 first", "a2:3 second", "a2:9", "a10", "b1"}));
+    return out + report->closing();
 }
 
-TEST(CheckReportJson, IsAnArrayOfFindingsAndUnreadFilesByFileName) {
-    CheckResults results{
-        {found("a.q-a", 4, 2, 6, Severity::Warning, "quote-in-text", "say \"\x82\"\ttab\x01"),
-         found("c.q-a", 1, 1, 5, Severity::Note, "unused", "x")},
-        {{"d.q-a", "Is a directory"}, {"b.q-a", "No such file or directory"}}};
-    std::string out = jsonReport(results);
+// The array in pieces is the array a whole would be: one element a line,
+// members in the order documented, files in the order they came.
+TEST(CheckReportJson, IsOneArrayOfFindingsAndUnreadFilesInTheOrderTheFilesCame) {
+    std::string out = written(
+        CheckFormat::Json,
+        {{"c.q-a",
+          {finding(1, 1, 5, Severity::Note, "unused", "x"),
+           finding(4, 2, 6, Severity::Warning, "quote-in-text", "say \"\x82\"\ttab\x01")}},
+         {"b.q-a", {}, "no such file or folder"},
+         {"clean.q-a", {}},
+         {"a.q-a", {finding(2, 1, 3, Severity::Error, "malformed", "Ask without a variable")}}});
+    EXPECT_EQ(
+        out,
+        "[\n"
+        "  {\"file\":\"c.q-a\",\"line\":1,\"column\":1,\"endColumn\":5,\"severity\":\"note\","
+        "\"code\":\"unused\",\"message\":\"x\"},\n"
+        "  {\"file\":\"c.q-a\",\"line\":4,\"column\":2,\"endColumn\":6,\"severity\":"
+        "\"warning\",\"code\":\"quote-in-text\",\"message\":\"say "
+        "\\\"\xc3\xa9\\\"\\ttab\\u0001\"},\n"
+        "  {\"file\":\"b.q-a\",\"error\":\"no such file or folder\"},\n"
+        "  {\"file\":\"a.q-a\",\"line\":2,\"column\":1,\"endColumn\":3,\"severity\":\"error\","
+        "\"code\":\"malformed\",\"message\":\"Ask without a variable\"}\n"
+        "]\n");
     ASSERT_TRUE(Json::accept(out)) << out;
-    Json expected = Json::array({
-        {{"file", "a.q-a"},
-         {"line", 4},
-         {"column", 2},
-         {"endColumn", 6},
-         {"severity", "warning"},
-         {"code", "quote-in-text"},
-         {"message", "say \"" + std::string(E_ACUTE) + "\"\ttab\x01"}},
-        {{"file", "b.q-a"}, {"error", "No such file or directory"}},
-        {{"file", "c.q-a"},
-         {"line", 1},
-         {"column", 1},
-         {"endColumn", 5},
-         {"severity", "note"},
-         {"code", "unused"},
-         {"message", "x"}},
-        {{"file", "d.q-a"}, {"error", "Is a directory"}},
-    });
-    EXPECT_EQ(Json::parse(out), expected);
-    // One element a line, members in the order they are documented.
-    EXPECT_TRUE(out.starts_with("[\n  {\"file\":\"a.q-a\",\"line\":4,\"column\":2,")) << out;
-    EXPECT_TRUE(out.ends_with("}\n]\n")) << out;
 }
 
-TEST(CheckReportJson, NothingIsAnEmptyArray) {
-    EXPECT_EQ(jsonReport({}), "[]\n");
+TEST(CheckReportJson, NothingToReportIsAnEmptyArray) {
+    EXPECT_EQ(written(CheckFormat::Json, {}), "[]\n");
+    EXPECT_EQ(written(CheckFormat::Json, {{"clean.q-a", {}}, {"also.q-a", {}}}), "[]\n");
 }
 
 TEST(CheckReportJson, AFileNameThatIsNotUtf8StillGivesValidJson) {
-    CheckResults results{{found("caf\xe9\xff.q-a", 1, 1, 1, Severity::Error, "x", "m")},
-                         {{"\xc3\xa9t\xc3", "No such file or directory"}}};
-    std::string out = jsonReport(results);
+    std::string out = written(CheckFormat::Json,
+                              {{"caf\xe9\xff.q-a", {finding(1, 1, 1, Severity::Error, "x", "m")}},
+                               {"\xc3\xa9t\xc3", {}, "no such file or folder"}});
     ASSERT_TRUE(Json::accept(out)) << out;
     Json parsed = Json::parse(out);
     // Valid sequences stay; each bad byte is a replacement character.
@@ -152,10 +156,10 @@ TEST(CheckFileUri, KeepsPathsRelativeAndEncodesWhatAUriMayNotHold) {
 }
 
 TEST(CheckSarif, ResultsCarryRuleLevelTextAndARegionEndingPastItsLastColumn) {
-    CheckResults results{
-        {found("a b.q-a", 4, 7, 8, Severity::Warning, "range", "variable \x82 is not in 1 to 20")},
-        {}};
-    Json log = Json::parse(sarifReport(results, "9.8"));
+    Json log = Json::parse(written(
+        CheckFormat::Sarif,
+        {{"a b.q-a",
+          {finding(4, 7, 8, Severity::Warning, "range", "variable \x82 is not in 1 to 20")}}}));
     const Json& run = log["runs"].at(0);
     EXPECT_EQ(log["version"], "2.1.0");
     EXPECT_EQ(log["$schema"], "https://json.schemastore.org/sarif-2.1.0.json");
@@ -185,16 +189,51 @@ TEST(CheckSarif, ResultsCarryRuleLevelTextAndARegionEndingPastItsLastColumn) {
 }
 
 TEST(CheckSarif, UnreadFilesAreErrorNotificationsOfAnUnsuccessfulRun) {
-    CheckResults results{{}, {{"/tmp/gone.q-a", "No such file or directory"}}};
-    Json log = Json::parse(sarifReport(results, "1"));
+    Json log = Json::parse(written(CheckFormat::Sarif, {{"/tmp/gone.q-a", {}, "is a folder"}}));
     const Json& invocation = log["runs"][0]["invocations"].at(0);
     EXPECT_EQ(invocation["executionSuccessful"], false);
     EXPECT_EQ(invocation["toolExecutionNotifications"], Json::parse(R"([{
         "level": "error",
-        "message": {"text": "The file could not be read: No such file or directory."},
+        "message": {"text": "The file could not be read: is a folder."},
         "locations": [{"physicalLocation": {"artifactLocation": {"uri": "file:///tmp/gone.q-a"}}}]
     }])"));
     EXPECT_EQ(log["runs"][0]["results"], Json::array());
+}
+
+// Written in parts, the log is still the one document a writer of the whole
+// would give, indented by two: each result at its depth, the brackets of an
+// empty array together, the invocation after the results.
+TEST(CheckSarif, PartsMakeTheDocumentAsAWholeWouldBeWritten) {
+    using Ordered = nlohmann::ordered_json;
+    const Finding range = finding(3, 7, 8, Severity::Warning, "range", "variable 25 \"x\"");
+    const Finding unknown = finding(1, 1, 5, Severity::Error, "unknown-command", "Shout");
+    struct Case {
+        const char* name;
+        std::vector<Part> parts;
+        std::size_t results;
+    };
+    const Case cases[] = {
+        {"no files", {}, 0},
+        {"clean files", {{"a.q-a", {}}, {"b.q-a", {}}}, 0},
+        {"one file", {{"a.q-a", {unknown, range}}}, 2},
+        {"findings around an unread and a clean file",
+         {{"b.q-a", {range}}, {"gone", {}, "no such file or folder"}, {"c", {}}, {"a", {unknown}}},
+         2},
+    };
+    for (const Case& c : cases) {
+        std::string out = written(CheckFormat::Sarif, c.parts);
+        ASSERT_TRUE(Json::accept(out)) << c.name << "\n" << out;
+        Ordered log = Ordered::parse(out);
+        EXPECT_EQ(out, log.dump(2) + "\n") << c.name;
+        EXPECT_EQ(log["runs"][0]["results"].size(), c.results) << c.name;
+        std::vector<std::string> members;
+        for (const auto& member : log["runs"][0].items()) {
+            members.push_back(member.key());
+        }
+        EXPECT_EQ(members,
+                  (std::vector<std::string>{"tool", "columnKind", "results", "invocations"}))
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ TEST(CommandLineTest, SetsTheOptionsOfSimulateInEitherForm) {
         EXPECT_EQ(line.files, Arguments{"s.q-a"});
         EXPECT_EQ(options.answers, "a.txt");
         EXPECT_EQ(options.answerFile, "o.asw");
+        EXPECT_TRUE(options.answerFileGiven);
         EXPECT_EQ(options.listing, "l.txt");
         EXPECT_EQ(options.level, "20");
         EXPECT_STREQ(options.flags[0].data(), "X-X-----");
@@ -125,6 +126,7 @@ TEST(CommandLineTest, SetsTheOptionsOfSimulateInEitherForm) {
     const SimulateOptions defaults = parseCommandLine({"simulate", "s.q-a"}).simulate;
     EXPECT_EQ(defaults.answers, "");
     EXPECT_EQ(defaults.answerFile, "sim_zem.asw");
+    EXPECT_FALSE(defaults.answerFileGiven) << "F2's file, found as F2 finds it";
     EXPECT_EQ(defaults.listing, "");
     EXPECT_EQ(defaults.level, "0");
     for (const FlagSet& set : defaults.flags) {
@@ -132,6 +134,7 @@ TEST(CommandLineTest, SetsTheOptionsOfSimulateInEitherForm) {
     }
     EXPECT_FALSE(defaults.colour);
     EXPECT_EQ(parseCommandLine({"simulate", "s.q-a", "--answers", "-"}).simulate.answers, "-");
+    EXPECT_EQ(parseCommandLine({"check", "-", "a.q-a"}).files, (Arguments{"-", "a.q-a"}));
     EXPECT_FALSE(parseCommandLine({"simulate", "s.q-a", "--color=never"}).simulate.colour);
 }
 
@@ -177,6 +180,11 @@ TEST(CommandLineTest, EachMistakeIsAUsageErrorThatNamesIt) {
         {{"simulate", "s.q-a", "--level=-1"}, "'-1': " + levelRange},
         {{"simulate", "s.q-a", "--level=x"}, "'x': " + levelRange},
         {{"simulate", "s.q-a", "--level=000020"}, "'000020': " + levelRange},
+        {{"check", "-", "a.q-a", "-"}, "check reads standard input ('-') as one FILE only"},
+        {{"simulate", "s.q-a", "--asw="}, "--asw needs a path: an empty one names no file"},
+        {{"simulate", "s.q-a", "--listing", ""},
+         "--listing needs a path: an empty one names no file"},
+        {{"simulate", "s.q-a", "--answers="}, "--answers needs a path: an empty one names no file"},
     };
     for (const Case& c : cases) {
         CommandLine line = parseCommandLine(c.arguments);

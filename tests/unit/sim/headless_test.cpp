@@ -154,6 +154,13 @@ TEST_F(HeadlessTest, ALoadThatLeftSomethingOutIsToldAndWhatWasLoadedRuns) {
          {"did not load exactly: 1 line was loaded.",
           "1 line end was a CR alone: those two lines were joined."},
          "one \n"},
+        // A stream without end is read as far as the editor could ever load.
+        {"Display \"kept|\"\r\n" + std::string(SCRIPT_READ_LIMIT, '\0'),
+         {"was not read to its end: 1 line was loaded.",
+          std::to_string(SCRIPT_READ_LIMIT - 17) + " NUL bytes were dropped.",  // all but the line
+          "Only its first " + std::to_string(SCRIPT_READ_LIMIT) +
+              " bytes were read, more than the editor could ever load."},
+         "kept\n"},
         // What a record cannot hold of a text is read as a line of its own.
         {"Display \"" + std::string(300, 'y') + "\"\r\n",
          {"did not load exactly: 2 lines were loaded.",
