@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "screen/screen.h"
 #include "screen/terminal_handover.h"
+#include "screen/windows.h"
 
 namespace {
 
@@ -73,8 +74,24 @@ void tellShellNotStarted(const std::string& name, const std::string& reason) {
     }
 }
 
+// The interpreter has the terminal on a blank screen; the editor's screen
+// comes back as it was when it ends. 0 when it ran, otherwise the errno of
+// why it could not be started.
+int runOnBlankScreen(const std::string& interpreter, const Environment& env) {
+    saveWindow(SLOT_FULL_SCREEN);
+    clearScreen();
+    handTerminalOver();
+    bool started = runProgramAndWait(interpreter, env);
+    int reason = started ? 0 : errno;
+    takeTerminalBack();
+    restoreWindow(SLOT_FULL_SCREEN);
+    return reason;
+}
+
 }  // namespace
 
+// The screen is blanked only for an interpreter that can be started, so that
+// a failure is told over the editor's own rows.
 void runDosShell() {
     Environment env = currentEnvironment();
     std::string searchPath = variableValue(env, "PATH").value_or(DEFAULT_SEARCH_PATH);
@@ -85,11 +102,8 @@ void runDosShell() {
         return;
     }
     addReturnNote(env, interpreter);
-    handTerminalOver();
-    bool started = runProgramAndWait(interpreter, env);
-    int reason = errno;
-    takeTerminalBack();
-    if (!started) {
-        tellShellNotStarted(name, std::strerror(reason));
+    int failure = runOnBlankScreen(interpreter, env);
+    if (failure != 0) {
+        tellShellNotStarted(name, std::strerror(failure));
     }
 }

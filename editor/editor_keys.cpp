@@ -49,14 +49,6 @@ void simulate() {
     restoreWindow(SLOT_FULL_SCREEN);
 }
 
-// The shell starts on a blank screen and the editor's comes back afterwards.
-void shell() {
-    saveWindow(SLOT_FULL_SCREEN);
-    clearScreen();
-    runDosShell();
-    restoreWindow(SLOT_FULL_SCREEN);
-}
-
 struct KeyAction {
     int scanCode;
     void (*action)();
@@ -83,7 +75,7 @@ constexpr KeyAction KEY_ACTIONS[] = {
     {SCAN_ALT_R, restoreLine},
     {SCAN_F1, showKeyHelp},
     {SCAN_F2, simulate},
-    {SCAN_F10, shell},
+    {SCAN_F10, runDosShell},
 };
 
 }  // namespace

@@ -2,9 +2,11 @@
 # Builds the fuzz targets with clang and runs each for a bounded time: the
 # seconds given as the first argument (30 when none) for each target, from
 # its seeds in fuzz/corpus (the reader from corpus/scripts, the key decoder
-# from corpus/keys), both at once. Exits non-zero when a fuzzer finds a crash
-# or a broken invariant, and shows its output; the input that did it is left
-# in the build directory, build-fuzz or the one named by ZEMLOR_FUZZ_BUILD.
+# from corpus/keys, the run without a terminal from corpus/runs), all at once.
+# Exits non-zero when a fuzzer finds a crash, a broken invariant or an input
+# that does not end within 10 seconds, and shows its output; the input that did
+# it is left in the build directory, build-fuzz or the one named by
+# ZEMLOR_FUZZ_BUILD.
 #
 #   bash fuzz/run-bounded.sh                30 seconds each
 #   bash fuzz/run-bounded.sh 300            a longer search, five minutes each
@@ -17,7 +19,7 @@ build=${ZEMLOR_FUZZ_BUILD:-build-fuzz}
 grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt" ||
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DZEMLOR_FUZZ=ON -DZEMLOR_TESTS=OFF >/dev/null
-cmake --build "$build" --target zemlor_read_fuzz zemlor_key_fuzz -j "$(nproc)"
+cmake --build "$build" --target zemlor_read_fuzz zemlor_key_fuzz zemlor_simulate_fuzz -j "$(nproc)"
 [ "$seconds" = --build-only ] && exit 0
 
 # Runs fuzz target $1 from the seeds in fuzz/corpus/$2 with inputs of at most
@@ -26,17 +28,21 @@ cmake --build "$build" --target zemlor_read_fuzz zemlor_key_fuzz -j "$(nproc)"
 fuzz() {
     local target=$1 seeds=fuzz/corpus/$2 work="$build/fuzz-corpus/$2"
     mkdir -p "$work"
-    "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$3" -print_final_stats=1 \
-        -artifact_prefix="$build/$target-" "$work" "$seeds" >"$build/$target.log" 2>&1
+    "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$3" -timeout=10 \
+        -print_final_stats=1 -artifact_prefix="$build/$target-" "$work" "$seeds" \
+        >"$build/$target.log" 2>&1
 }
 
-# Both at once, each on a core of its own; a failure shows the whole log.
+# All at once, each on a core of its own; a failure shows the whole log.
 fuzz zemlor_read_fuzz scripts 4096 &
 reader=$!
 fuzz zemlor_key_fuzz keys 256 &
 decoder=$!
+fuzz zemlor_simulate_fuzz runs 4096 &
+simulator=$!
 status=0
-for run in "zemlor_read_fuzz $reader" "zemlor_key_fuzz $decoder"; do
+for run in "zemlor_read_fuzz $reader" "zemlor_key_fuzz $decoder" \
+    "zemlor_simulate_fuzz $simulator"; do
     read -r target pid <<<"$run"
     if wait "$pid"; then
         grep '^Done' "$build/$target.log" | sed "s/^/$target: /"

@@ -137,13 +137,8 @@ CursorState cursorState() {
     return cursor;
 }
 
-int getVideoMode() {
-    return activeTerminal().fitsTextMode() ? 3 : 1;
-}
-
 void checkVideoMode() {
-    int mode = getVideoMode();
-    if (mode == 2 || mode == 3 || mode == 7) {
+    if (activeTerminal().fitsTextMode()) {
         videoModeAccepted = true;
         return;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The text screen: an 80x25 buffer of cells (code page 437 character, then
 // attribute byte), row-major with 160 bytes a row, and the services that a PC
-// BIOS gave over it: blank and scroll rectangles, the cursor, the video mode
-// and the keyboard. The layers above draw and read keys through nothing else.
+// BIOS gave over it: blank and scroll rectangles, the cursor, the check that
+// the terminal can hold the screen, and the keyboard. The layers above draw
+// and read keys through nothing else.
 //
 // Writes run on from column 79 into the next row, as on the real screen; a
 // write that would land past row 24, column 79 is dropped, so no caller can
@@ -48,11 +49,10 @@ void getCursorShape(int& start, int& end);
 void setCursorShape(int start, int end);
 CursorState cursorState();
 
-// 3 while the terminal holds an 80x25 text screen, 1 (a 40-column mode) otherwise.
-int getVideoMode();
-// Accepts modes 2, 3 and 7. The first time, any other mode ends the program
-// with "video must be in 80 column text mode". Once the program has shown its
-// screen, a terminal made smaller is waited out by the terminal layer instead.
+// Accepts a terminal that holds the 80x25 text screen. The first time, a
+// smaller one ends the program with "video must be in 80 column text mode".
+// Once the program has shown its screen, a terminal made smaller is waited
+// out by the terminal layer instead.
 void checkVideoMode();
 // Makes the next check count as the first again, as at a new start of the program.
 void resetVideoModeCheck();

@@ -37,9 +37,7 @@ void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
     callerPlaceCursor();
     for (;;) {
         int key = readKeyAscii();
-        // Every key puts the colour back, whatever Changecolor had set.
-        state.foreground = DEFAULT_FOREGROUND;
-        state.background = DEFAULT_BACKGROUND;
+        putColourBackForAKey(state);
         if (key == ASCII_BACKSPACE) {
             if (!typed.empty() && callerColumn() > 0) {
                 typed.pop_back();

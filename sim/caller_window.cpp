@@ -29,18 +29,17 @@ void callerNewLine() {
 
 void callerPutChar(char ch, int attr) {
     putRepeated(ch, 1, position.row, position.col, attr);
-    if (position.col >= CALLER_LAST_COL) {
-        callerNewLine();
+    if (std::optional<int> next = columnAfterCharacter(position.col)) {
+        position.col = *next;
     } else {
-        ++position.col;
+        callerNewLine();
     }
 }
 
 void callerShowText(std::string_view text, int attr) {
-    int room = CALLER_LAST_COL - position.col + 1;
-    int count = std::min(static_cast<int>(text.size()), room);
-    for (int i = 0; i < count; ++i) {
-        putCell(position.row, position.col + i, text[i], attr);
+    std::string_view shown = text.substr(0, roomInRow(position.col));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        putCell(position.row, position.col + static_cast<int>(i), shown[i], attr);
     }
 }
 

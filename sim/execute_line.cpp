@@ -65,7 +65,7 @@ int testAnswer(SimulationState& state, const LineStore& store, int index) {
     if (equalIgnoringCase(values.value, answerOf(state, values.variable))) {
         return index + 1;
     }
-    std::optional<int> next = skipFailedIf(state, store, index);
+    std::optional<int> next = skipFailedIf(store, index);
     return next ? *next : missingEndif(state, store);
 }
 
@@ -161,7 +161,7 @@ int executeLine(SimulationState& state, const LineStore& store, int index) {
             state.caller->showSecurityLevel(text);
             break;
         case CMD_ELSE: {
-            std::optional<int> next = skipElseBranch(state, store, index);
+            std::optional<int> next = skipElseBranch(store, index);
             return next ? *next : missingEndif(state, store);
         }
         case CMD_LOGENTRY:

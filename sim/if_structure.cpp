@@ -2,24 +2,24 @@
 
 namespace {
 
-// Moves forward from line from, counting nested Ifs in skipNesting, and
-// stops at the Endif of the open If (the index of the Endif) or, when
-// elseStops, at its Else (the index after it).
-std::optional<int> skipForward(SimulationState& state, const LineStore& store, int from,
-                               bool elseStops) {
+// Moves forward from line from, counting the Ifs opened among the lines passed
+// over, and stops at the Endif of the open If (the index of the Endif) or,
+// when elseStops, at its Else (the index after it).
+std::optional<int> skipForward(const LineStore& store, int from, bool elseStops) {
+    int nesting = 0;
     for (int line = from + 1; line < store.count; ++line) {
         switch (store.lines[line].code) {
             case CMD_IF:
-                ++state.skipNesting;
+                ++nesting;
                 break;
             case CMD_ENDIF:
-                if (state.skipNesting == 0) {
+                if (nesting == 0) {
                     return line;
                 }
-                --state.skipNesting;
+                --nesting;
                 break;
             case CMD_ELSE:
-                if (elseStops && state.skipNesting == 0) {
+                if (elseStops && nesting == 0) {
                     return line + 1;
                 }
                 break;
@@ -32,10 +32,10 @@ std::optional<int> skipForward(SimulationState& state, const LineStore& store, i
 
 }  // namespace
 
-std::optional<int> skipFailedIf(SimulationState& state, const LineStore& store, int ifLine) {
-    return skipForward(state, store, ifLine, true);
+std::optional<int> skipFailedIf(const LineStore& store, int ifLine) {
+    return skipForward(store, ifLine, true);
 }
 
-std::optional<int> skipElseBranch(SimulationState& state, const LineStore& store, int elseLine) {
-    return skipForward(state, store, elseLine, false);
+std::optional<int> skipElseBranch(const LineStore& store, int elseLine) {
+    return skipForward(store, elseLine, false);
 }

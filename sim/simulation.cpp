@@ -35,7 +35,7 @@ void runSimulation() {
     SimulationState state;
     callerHome();
     executeScript(state, lineStore);
-    finishRun(state.ifDepth);
+    finishRun(state);
 }
 
 void executeScript(SimulationState& state, const LineStore& store) {

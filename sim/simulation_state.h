@@ -1,6 +1,6 @@
 #pragma once
 // What one simulation run keeps while it executes a script: the dummy
-// caller's answers, the colour of its output, the If/Endif counters and
+// caller's answers, the colour of its output, the If depth and
 // the caller that sees the output and gives the answers.
 // Flags and the security level are not here: they are the caller's (on the
 // status row in F2).
@@ -21,8 +21,7 @@ struct SimulationState {
     std::array<bool, ANSWER_VARIABLES> assigned{};
     int foreground = DEFAULT_FOREGROUND;
     int background = DEFAULT_BACKGROUND;
-    std::int16_t ifDepth = 0;      // +1 for each If executed, -1 for each Endif
-    std::int16_t skipNesting = 0;  // Ifs open among the lines being passed over
+    std::int16_t ifDepth = 0;  // +1 for each If executed, -1 for each Endif
     // F2's caller unless a run sets another.
     CallerSide* caller = &screenCaller();
     int line = 0;         // the index of the line being executed
@@ -52,6 +51,13 @@ inline void storeAnswer(SimulationState& state, std::optional<int> variable,
         state.answers[*variable - 1] = answer.substr(0, ANSWER_MAX);
         state.assigned[*variable - 1] = true;
     }
+}
+
+// Every key typed into an Ask puts the colour back to the default, whatever
+// Changecolor had set, as the board does while a caller answers.
+inline void putColourBackForAKey(SimulationState& state) {
+    state.foreground = DEFAULT_FOREGROUND;
+    state.background = DEFAULT_BACKGROUND;
 }
 
 // The attribute byte of the current colour, background x 16 + foreground,

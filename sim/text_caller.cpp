@@ -1,10 +1,13 @@
 #include "sim/text_caller.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/cp437.h"
 #include "screen/screen.h"
 #include "sim/caller_input.h"
+#include "sim/caller_window.h"
+#include "sim/finish_run.h"
 #include "sim/simulation_state.h"
 
 TextCaller::TextCaller(std::vector<std::string> answers,
@@ -36,22 +39,22 @@ void TextCaller::newLine() {
     column = 0;
 }
 
-// Wraps after the last column as the caller window does, so that the text
-// breaks where the screen would.
+// Wraps as the caller window does, so that the text breaks where the screen
+// would.
 void TextCaller::putChar(char ch, int attr) {
     useColour(attr);
     shown += ch;
-    if (column >= LAST_COL) {
-        newLine();
+    if (std::optional<int> next = columnAfterCharacter(column)) {
+        column = *next;
     } else {
-        ++column;
+        newLine();
     }
 }
 
 // The window cuts a text at the end of its row; the position stays.
 void TextCaller::showText(std::string_view text, int attr) {
     useColour(attr);
-    shown += text.substr(0, static_cast<std::size_t>(SCREEN_COLS - column));
+    shown += text.substr(0, roomInRow(column));
 }
 
 void TextCaller::clear() {
@@ -78,6 +81,15 @@ void TextCaller::endRow() {
     }
 }
 
+void TextCaller::endOutput(const SimulationState& state) {
+    endRow();
+    if (reportsIfMismatch(state)) {
+        showText(IF_MISMATCH_REPORT, ATTR_BLACK_ON_GREY);
+        newLine();
+        endRow();
+    }
+}
+
 const std::string* TextCaller::nextAnswer(SimulationState& state) {
     if (answersTaken >= queuedAnswers.size()) {
         halt(state, "no answer");
@@ -99,9 +111,9 @@ void TextCaller::askAnswer(SimulationState& state, int maximum, std::optional<in
     if (line == nullptr) {
         return;
     }
-    // Every key puts the colour back, whatever Changecolor had set.
-    state.foreground = DEFAULT_FOREGROUND;
-    state.background = DEFAULT_BACKGROUND;
+    // Each of the answer's keys, Enter among them, puts the colour back:
+    // once is the same.
+    putColourBackForAKey(state);
     const std::size_t longest = longestAnswer(maximum);
     std::string typed;
     for (char ch : *line) {

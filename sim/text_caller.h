@@ -33,6 +33,10 @@ class TextCaller final : public CallerSide {
     // Ends the row the output stands in, if anything was written on it, and
     // puts the terminal's own colours back after coloured output.
     void endRow();
+    // Ends the output of a run whose script has ended as F2's closing would
+    // leave it: the row ended, then the mismatch report when the closing has
+    // one. The rest of the closing is the listing, which goes elsewhere.
+    void endOutput(const SimulationState& state);
 
     const std::string& output() const { return shown; }
     // Why the run halted; empty while it has not.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs every test: the format check, clang-tidy, unit tests, end-to-end tests in tmux, and
-# a short fuzz run of both fuzz targets at once (5 seconds; for a longer search
+# runs every test: the format and include checks, clang-tidy, unit tests, end-to-end tests in
+# tmux, and a short fuzz run of every fuzz target at once (5 seconds; for a longer search
 # run `bash fuzz/run-bounded.sh 300`). The tests are built as Debug: unoptimised,
 # so that they build fast, and with assertions on. The build goes to
 # build-test, or to the directory named by ZEMLOR_TEST_BUILD; the fuzz build
@@ -14,6 +14,8 @@ bash tools/need-packages.sh g++ cmake make ninja-build libncurses-dev libgtest-d
 # The code follows .clang-format; a file that does not fails here first.
 find app script screen menu editor commands sim analysis cli platform tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror
+# An include that climbs ("../screen/x.h") would get around the layers' include trees.
+bash tools/check-includes.sh
 jobs=$(nproc)
 build=${ZEMLOR_TEST_BUILD:-build-test}
 export ZEMLOR_FUZZ_BUILD=${ZEMLOR_FUZZ_BUILD:-build-fuzz}

@@ -54,12 +54,17 @@ struct Page {
     int blockLast = -1;
 };
 
+// The shell of F10 as the environment names it: /bin/sh, so that F10 is
+// predictable.
+constexpr const char* SHELL_SH = "-u COMSPEC SHELL=/bin/sh";
+
 // The program in a fresh directory, with a script of 45 lines in the script
 // folder, opened from the start menu (E, then Enter on the only file). The
-// shell is /bin/sh, so that F10 is predictable.
+// shell is the one the variables name (arguments of env).
 struct Editor {
-    explicit Editor(SessionOptions options = {})
-        : session((prepare(directory), options.directory = directory.path(), startCommand()),
+    explicit Editor(SessionOptions options = {}, const std::string& shellVariables = SHELL_SH)
+        : session((prepare(directory), options.directory = directory.path(),
+                   startCommand(shellVariables)),
                   options) {
         passTitleScreen(session);
         openFirstScript(session, "LONG.Q-A");
@@ -74,8 +79,8 @@ struct Editor {
         }
         directory.write("QA/LONG.Q-A", script);
     }
-    static std::string startCommand() {
-        return withExitStatus("env -u COMSPEC SHELL=/bin/sh " + shellQuote(ZEMLOR));
+    static std::string startCommand(const std::string& shellVariables) {
+        return withExitStatus("env " + shellVariables + " " + shellQuote(ZEMLOR));
     }
 
     // Waits until the text area shows the page, then checks its colours.
@@ -336,4 +341,42 @@ TEST(EditorHelpAndShell, TheScreenComesBackWholeAfterAShellLeftOtherCharacterSet
     PaneScreen after = editor.expectPage(Page{originalOrder(), SCRIPT_LINES - 21, SCRIPT_LINES});
     expectSameScreen(before, after);
     EXPECT_TRUE(after.showsAt(0, 2, "Zemlor ver2.4")) << after.dump();
+}
+
+// A shell that cannot start is told on row 24 over the editor's screen,
+// which stays as it was; the key puts row 24 back. One is on no path, the
+// other a file that exec refuses after the terminal was handed over to it.
+TEST(EditorHelpAndShell, AShellThatCannotStartIsToldOverTheEditorsScreen) {
+    struct Case {
+        const char* comspec;  // relative to the program's directory, so that row 24 holds it
+        const char* told;
+    } cases[] = {
+        {"./no/such/shell", "The shell ./no/such/shell could not be started: no such file."},
+        {"./notashell", "The shell ./notashell could not be started: Exec format error."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comspec);
+        Editor editor({}, std::string("-u SHELL COMSPEC=") + c.comspec);
+        editor.directory.write("notashell", "\x01\x02 no program at all");
+        std::filesystem::permissions(editor.directory.path() / "notashell",
+                                     std::filesystem::perms(0755));
+        TmuxSession& session = editor.session;
+        const Page opened{originalOrder(), SCRIPT_LINES - 21, SCRIPT_LINES};
+        PaneScreen before = editor.expectPage(opened);
+
+        session.sendKeys({"F10"});
+        PaneScreen told = session.waitForText(24, 0, std::string(c.told) + " Press any key.");
+        for (int row = 0; row < 24; ++row) {
+            EXPECT_EQ(told.text(row), before.text(row)) << "row " << row;
+        }
+        editor.expectRowAttribute(told, 23, ATTR_CURRENT);
+        editor.expectRowAttribute(told, 22, ATTR_TEXT);
+
+        session.sendKeys({"x"});
+        PaneScreen after = session.waitFor(
+            [&](const PaneScreen& s) { return s.text(24) == before.text(24); }, "row 24 back");
+        expectSameScreen(before, after);
+        session.sendKeys({"Up"});
+        editor.expectPage(Page{originalOrder(), SCRIPT_LINES - 21, SCRIPT_LINES - 1});
+    }
 }

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/scripted_terminal.h"
 #include "support/screen_picture.h"
+#include "support/scripted_terminal.h"
 
 class RecordingTerminal : public ScriptedTerminal {
   public:

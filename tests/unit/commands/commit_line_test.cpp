@@ -1,5 +1,6 @@
 #include "commands/commit_line.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,10 +118,15 @@ TEST_F(CommandDialogTest, InsertIndicatorGoesWhenAFullStoreSwitchesInsertModeOff
 // ---- The "Last variable" note ----
 
 struct NoteCase {
+    const char* name;
     DialogAction dialog;
     KeyList keys;
     const char* note;  // row 24 from column 50
 };
+
+void PrintTo(const NoteCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 class LastVariableNote : public CommandDialogTest,
                          public ::testing::WithParamInterface<NoteCase> {};
@@ -133,23 +139,25 @@ TEST_P(LastVariableNote, ShowsTheVariableRightAlignedInTwoPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LastVariableNote,
-    ::testing::Values(NoteCase{askDialog, keys({"80", ENTER, "7", ENTER, ENTER, "y"}),
-                               "Last variable# used was:  7   "},
-                      NoteCase{askDialog, keys({"80", ENTER, "15", ENTER, ENTER, ENTER}),
-                               "Last variable# used was: 15   "},
-                      NoteCase{askDialog, keys({"80", ENTER, "3.", ENTER, ENTER, "y"}),
-                               "Last variable# used was:  3   "},
-                      NoteCase{getChoiceDialog, keys({"AB", ENTER, "7", ENTER, "Y"}),
-                               "Last variable# used was:  7   "},
-                      // Not saved, or a dialog that assigns no variable: the note stays.
-                      NoteCase{askDialog, keys({"80", ENTER, "7", ENTER, ENTER, "n"}),
-                               "Last variable# used was: 0    "},
-                      NoteCase{getChoiceDialog, keys({"AB", ENTER, "7", ENTER, ESC}),
-                               "Last variable# used was: 0    "},
-                      NoteCase{listAnswerDialog, keys({"7", ENTER, "y"}),
-                               "Last variable# used was: 0    "},
-                      NoteCase{outputAnswerDialog, keys({"7", ENTER, "x", ENTER, "y"}),
-                               "Last variable# used was: 0    "}));
+    ::testing::Values(
+        NoteCase{"ask_saved", askDialog, keys({"80", ENTER, "7", ENTER, ENTER, "y"}),
+                 "Last variable# used was:  7   "},
+        NoteCase{"ask_of_two_digits", askDialog, keys({"80", ENTER, "15", ENTER, ENTER, ENTER}),
+                 "Last variable# used was: 15   "},
+        NoteCase{"ask_with_a_dot", askDialog, keys({"80", ENTER, "3.", ENTER, ENTER, "y"}),
+                 "Last variable# used was:  3   "},
+        NoteCase{"getchoice_saved", getChoiceDialog, keys({"AB", ENTER, "7", ENTER, "Y"}),
+                 "Last variable# used was:  7   "},
+        // Not saved, or a dialog that assigns no variable: the note stays.
+        NoteCase{"ask_not_saved", askDialog, keys({"80", ENTER, "7", ENTER, ENTER, "n"}),
+                 "Last variable# used was: 0    "},
+        NoteCase{"getchoice_left_with_esc", getChoiceDialog, keys({"AB", ENTER, "7", ENTER, ESC}),
+                 "Last variable# used was: 0    "},
+        NoteCase{"listanswer_assigns_nothing", listAnswerDialog, keys({"7", ENTER, "y"}),
+                 "Last variable# used was: 0    "},
+        NoteCase{"outputanswer_assigns_nothing", outputAnswerDialog,
+                 keys({"7", ENTER, "x", ENTER, "y"}), "Last variable# used was: 0    "}),
+    ByName());
 
 TEST_F(CommandDialogTest, NoNoteWhenAFullStoreTookNothing) {
     useScript({A, B, C}, 3, 3);

@@ -276,9 +276,15 @@ TEST_F(DosShell, InterpreterThatCannotBeStartedIsSaidOnRow24UntilAKey) {
         ScreenPicture editor = screenNow();
         terminal.suspendCount = terminal.resumeCount = 0;
         EXPECT_THROW(pressKey(SCAN_F10), KeysExhausted);
+        // The reason is told over the editor's screen, which stays as it was.
+        const ScreenPicture& told = terminal.atLastWait();
+        for (int row = 0; row < STATUS_ROW; ++row) {
+            ASSERT_EQ(told.rowText(row), editor.rowText(row)) << "row " << row;
+            ASSERT_EQ(told.rowAttrs(row), editor.rowAttrs(row)) << "row " << row;
+        }
         std::string said = "The shell " + c.said + " Press any key.";
-        EXPECT_EQ(rowText(24), (said + std::string(80, ' ')).substr(0, 80));
-        EXPECT_TRUE(allAttr(24, 0, 79, 116));
+        EXPECT_EQ(told.rowText(24), (said + std::string(80, ' ')).substr(0, 80));
+        EXPECT_TRUE(told.allAttr(24, 0, 79, 116));
 
         drawBackground();
         terminal.suspendCount = terminal.resumeCount = 0;

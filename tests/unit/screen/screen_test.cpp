@@ -103,7 +103,6 @@ TEST_F(Screen, KeysAreReadAfterTheScreenIsPresented) {
 TEST_F(Screen, TooSmallATerminalAtStartEndsTheProgram) {
     resetVideoModeCheck();
     terminal.fits = false;
-    EXPECT_EQ(getVideoMode(), 1);
     try {
         checkVideoMode();
         FAIL() << "the program went on";
@@ -112,7 +111,6 @@ TEST_F(Screen, TooSmallATerminalAtStartEndsTheProgram) {
         EXPECT_EQ(ended.end.output, "video must be in 80 column text mode\n");
     }
     terminal.fits = true;
-    EXPECT_EQ(getVideoMode(), 3);
     EXPECT_NO_THROW(checkVideoMode());
     // Once the screen is shown, a smaller terminal is waited out, not fatal.
     terminal.fits = false;

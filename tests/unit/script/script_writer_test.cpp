@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct WriteCase {
     std::vector<Line> lines;
     std::string file;
 };
+
+void PrintTo(const WriteCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
 
 const auto caseName = [](const auto& testCase) { return std::string(testCase.param.name); };
 

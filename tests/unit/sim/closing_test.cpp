@@ -1,8 +1,10 @@
-// Whole runs: the closing sequence, the listing's pages and the answer file.
+// Whole runs: the closing sequence, the listing's pages and the answer file,
+// and what a run without a terminal takes of the closing.
 #include <gtest/gtest.h>
 
 #include "sim/finish_run.h"
 #include "sim/status_row.h"
+#include "sim/text_caller.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -131,7 +133,7 @@ TEST_F(SimClosingTest, OutOfMemoryShowsItsMessageInsteadOfTheListing) {
     logStatement("kept in the file");
     answerLog.listingOutOfMemory = true;
     terminal.pushKeys({'k', 'k'});
-    finishRun(0);
+    finishRun(SimulationState{});
     EXPECT_EQ(shownRows(terminal.atWaits[1]),
               (std::vector<std::string>{
                   "1: " + END_OF_SCRIPT,
@@ -139,6 +141,71 @@ TEST_F(SimClosingTest, OutOfMemoryShowsItsMessageInsteadOfTheListing) {
                   "5: " + END_OF_SIMULATION}));
     EXPECT_EQ(answerLog.listingCount, 0);
     EXPECT_EQ(answerFile(), "kept in the file\r\n");
+}
+
+// The listing F2 shows and the one a run without a terminal writes: the
+// heading names the answer file (F2's own as it always has), and the first
+// 50 statements are listed.
+TEST_F(SimClosingTest, TheListingNamesTheAnswerFileAndHoldsTheFirstFifty) {
+    struct Case {
+        int statements;
+        bool outOfMemory;
+        std::string answerFile;
+        std::string heading;
+        std::size_t listed;
+    };
+    const Case cases[] = {
+        {2, false, ANSWER_FILE_NAME, HEADING, 2},
+        {0, false, "out/run.asw", "-- The following was written to output file out/run.asw --", 0},
+        {51, false, ANSWER_FILE_NAME, HEADING_FIRST_50, 50},
+        {51, false, "/tmp/x",
+         "-- The following is a list of the first 50 statements written to /tmp/x --", 50},
+        {3, true, "a.txt", "-- Due to lack of memory, output was written to a.txt only --", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        ASSERT_TRUE(openAnswerLog());
+        for (int n = 0; n < c.statements; ++n) {
+            logStatement(statement(n));
+        }
+        answerLog.listingOutOfMemory = c.outOfMemory;
+        ClosingListing listing = closingListing(c.answerFile);
+        EXPECT_EQ(listing.heading, c.heading);
+        EXPECT_EQ(listing.outOfMemory, c.outOfMemory);
+        ASSERT_EQ(listing.statements.size(), c.listed);
+        if (c.listed > 0) {
+            EXPECT_EQ(listing.statements.back(), statement(static_cast<int>(c.listed) - 1));
+        }
+        closeAnswerLog();
+        releaseListing();
+    }
+}
+
+// A run without a terminal ends its row, puts the terminal's colours back
+// and reports the mismatch as F2 does: only for a run that reached its end.
+TEST_F(SimClosingTest, ARunWithoutATerminalEndsWithTheMismatchOfF2) {
+    struct Case {
+        int ifDepth;
+        bool halted;
+        std::string output;
+    };
+    const std::string ended = "\x1B[0;97;40mmid-row\x1B[0m\n";
+    const std::string reported = ended + "\x1B[0;30;47m" + MISMATCH + "\n\x1B[0m";
+    const Case cases[] = {
+        {0, false, ended}, {1, false, reported}, {-1, false, reported}, {2, true, ended}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ifDepth);
+        TextCaller caller({}, {FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF}, "0",
+                          true);
+        for (char ch : std::string("mid-row")) {
+            caller.putChar(ch, ATTR_WHITE_ON_BLACK);
+        }
+        SimulationState state;
+        state.ifDepth = static_cast<std::int16_t>(c.ifDepth);
+        state.halted = c.halted;
+        caller.endOutput(state);
+        EXPECT_EQ(caller.output(), c.output);
+    }
 }
 
 TEST_F(SimClosingTest, AnswerFileHoldsEveryStatementWithCrLf) {

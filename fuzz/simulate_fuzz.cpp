@@ -1,0 +1,242 @@
+// Runs a script and its answers through the interpreter against the caller of
+// a run without a terminal, as `zemlor simulate` does, and checks what every
+// run must keep:
+// - it ends, and the script and the answers bound it: each line runs at most
+//   once (so the interpreter's calls on the caller stay within what the
+//   script's lines can ask for), and it asks for at most one answer more than
+//   it was given, the one whose absence halts it;
+// - it writes nothing but its answer file, which holds exactly the
+//   statements the closing lists (the first 50 of them when there were more);
+// - its output ends at the start of a row, as the closing leaves it.
+//
+// An input is one byte of options (bit 0: coloured output; bit 1: answers
+// typed as UTF-8, as in a UTF-8 locale; '0' to '3' in the seeds), then the
+// script's bytes up to the first FS byte (0x1C), then the answers, one a line.
+// The answer file is written in a folder of the run's own.
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "platform/cp437_text.h"
+#include "script/script_reader.h"
+#include "sim/answer_log.h"
+#include "sim/finish_run.h"
+#include "sim/simulation.h"
+#include "sim/text_caller.h"
+
+namespace {
+
+constexpr char ANSWERS_SEPARATOR = '\x1C';
+constexpr std::uint8_t OPTION_COLOUR = 1;
+constexpr std::uint8_t OPTION_UTF8_ANSWERS = 2;
+// The most calls on the caller a line makes besides one for each character
+// of its text, or of the answer it lists: two notes with their line ends, as
+// an If that warns and then finds no Endif gives.
+constexpr std::size_t CALLS_BEYOND_TEXT = 8;
+
+void check(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+// The caller the interpreter sees: the text caller, with every call counted
+// against the most the script's lines can make, so that a run that goes
+// round in circles is stopped at once.
+class CountingCaller final : public CallerSide {
+  public:
+    CountingCaller(TextCaller& caller, std::size_t most) : inner(caller), budget(most) {}
+
+    void newLine() override { counted().newLine(); }
+    void putChar(char ch, int attr) override { counted().putChar(ch, attr); }
+    void showText(std::string_view text, int attr) override { counted().showText(text, attr); }
+    void clear() override { counted().clear(); }
+    void showFlag(int set, int number, bool on) override { counted().showFlag(set, number, on); }
+    void showSecurityLevel(std::string_view level) override { counted().showSecurityLevel(level); }
+    void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
+                   int minimum) override {
+        ++answersAsked;
+        counted().askAnswer(state, maximum, variable, minimum);
+    }
+    void getChoice(SimulationState& state, std::string_view choices,
+                   std::optional<int> variable) override {
+        ++answersAsked;
+        counted().getChoice(state, choices, variable);
+    }
+    bool typesHighCharacters() const override { return counted().typesHighCharacters(); }
+
+    std::size_t answersAsked = 0;
+
+  private:
+    mutable std::size_t calls = 0;
+
+    TextCaller& counted() const {
+        check(++calls <= budget, "each line runs at most once");
+        return inner;
+    }
+
+    TextCaller& inner;
+    std::size_t budget;
+};
+
+// The answers of a text, one a line, a line ending in LF or CR LF.
+std::vector<std::string> answerLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+// The most calls on the caller the store's lines can make, each run once:
+// one for each character of a text, or of the longest answer it lists.
+std::size_t callBudget(const LineStore& store) {
+    std::size_t budget = 0;
+    for (int line = 0; line < store.count; ++line) {
+        budget += lineText(store.lines[line]).size() + ANSWER_MAX + CALLS_BEYOND_TEXT;
+    }
+    return budget;
+}
+
+// A folder of one run's own, removed when the run is done. (The fuzzer
+// reads and writes its corpus by paths relative to the current directory, and
+// ends without running exit handlers: the run cannot move into a folder, nor
+// leave one to be removed at the end.)
+class RunFolder {
+  public:
+    RunFolder() {
+        std::string name =
+            (std::filesystem::temp_directory_path() / "zemlor-simulate-fuzz-XXXXXX").string();
+        check(::mkdtemp(name.data()) != nullptr, "a folder for the run");
+        folder = name;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const std::filesystem::path& path() const { return folder; }
+
+  private:
+    std::filesystem::path folder;
+};
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The answer file holds the statements the closing lists, each with CR LF;
+// after 50 of them, the listing says it shows only the first 50.
+void checkAnswerFile(const RunFolder& folder, const std::filesystem::path& answerFile) {
+    std::error_code error;
+    int entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path(), error)) {
+        check(entry.path() == answerFile, "only the answer file is written");
+        ++entries;
+    }
+    check(!error && entries == 1, "the answer file is there");
+    const std::string written = fileBytes(answerFile);
+    const ClosingListing listing = closingListing();
+    check(!listing.outOfMemory, "the listing holds its statements");
+    std::string listed;
+    for (std::string_view statement : listing.statements) {
+        listed.append(statement).append("\r\n");
+    }
+    const bool overflow = answerLog.listingOverflow;
+    check(overflow == (listing.heading == LISTING_HEADING_FIRST_50), "the heading says so");
+    check(overflow ? written.size() > listed.size() && written.starts_with(listed)
+                   : written == listed,
+          "the answer file holds exactly the statements listed");
+}
+
+// The output ends at the start of a row: after a line end or a cleared
+// window, and the colours put back.
+void checkOutputEnd(std::string_view output, bool colour) {
+    if (colour && output.ends_with("\x1B[0m")) {
+        output.remove_suffix(4);
+    }
+    check(output.empty() || output.back() == '\n' || output.back() == '\f',
+          "the output ends at the start of a row");
+}
+
+LineStore& reusedStore() {
+    static LineStore store = [] {
+        LineStore created;
+        created.create(static_cast<std::uint64_t>(STORE_MAX_LINES + 50) * SCRIPT_LINE_BYTES);
+        return created;
+    }();
+    return store;
+}
+
+// Makes a used store as it was when created, for the next input.
+void blank(LineStore& store) {
+    for (int line = 0; line < store.count; ++line) {
+        setLine(store.lines[line], CMD_TEXT, "");
+    }
+    store.count = 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::uint8_t options = data[0];
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::size_t separator = input.find(ANSWERS_SEPARATOR);
+    const std::string_view script = input.substr(0, separator);
+    const std::string answersText(
+        separator == std::string_view::npos ? std::string_view() : input.substr(separator + 1));
+
+    LineStore& store = reusedStore();
+    blank(store);
+    ScriptFit fit;
+    readScriptText(script, store, fit);
+    std::vector<std::string> answers = answerLines(
+        (options & OPTION_UTF8_ANSWERS) != 0 ? cp437FromUtf8(answersText) : answersText);
+    const std::size_t answersGiven = answers.size();
+
+    const RunFolder folder;
+    const std::filesystem::path answerFile = folder.path() / "answers.asw";
+    check(openAnswerLog(answerFile.c_str()), "the answer file is created");
+    TextCaller caller(std::move(answers),
+                      {FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF}, "0",
+                      (options & OPTION_COLOUR) != 0);
+    CountingCaller counted(caller, callBudget(store));
+    SimulationState state;
+    state.caller = &counted;
+    executeScript(state, store);
+    caller.endOutput(state);
+    closeAnswerLog();
+
+    check(counted.answersAsked <= answersGiven + (state.halted ? 1 : 0),
+          "no answer is asked for beyond the one that halts the run");
+    check(state.halted == !caller.refusal().empty(), "a halted run says why");
+    check(answerLog.writeError == 0, "the answer file takes every statement");
+    checkAnswerFile(folder, answerFile);
+    checkOutputEnd(caller.output(), (options & OPTION_COLOUR) != 0);
+    releaseListing();
+    return 0;
+}
