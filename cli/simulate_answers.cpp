@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/cp437_text.h"
+#include "sim/text_caller.h"
 
 namespace {
 
@@ -29,21 +30,6 @@ std::optional<std::string> readUpTo(std::FILE* input, std::int64_t limit, bool& 
         return std::nullopt;
     }
     return text;
-}
-
-// The answers of a text, one a line; a line may end in CR LF.
-std::vector<std::string> answerLines(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        lines.emplace_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
 }
 
 }  // namespace

@@ -91,21 +91,6 @@ class CountingCaller final : public CallerSide {
     std::size_t budget;
 };
 
-// The answers of a text, one a line, a line ending in LF or CR LF.
-std::vector<std::string> answerLines(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        lines.emplace_back(line);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
-}
-
 // The most calls on the caller the store's lines can make, each run once:
 // one for each character of a text, or of the longest answer it lists.
 std::size_t callBudget(const LineStore& store) {

@@ -147,3 +147,17 @@ void TextCaller::getChoice(SimulationState& state, std::string_view choices,
     newLine();
     storeAnswer(state, variable, std::string_view(&typed, 1));
 }
+
+std::vector<std::string> answerLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}

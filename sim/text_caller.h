@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/caller_side.h"
@@ -59,3 +60,6 @@ class TextCaller final : public CallerSide {
     bool colour = false;
     int shownAttr = -1;  // the attribute the colour sequences last set; -1 none
 };
+
+// The answers of a text, one a line; a line may end in CR LF.
+std::vector<std::string> answerLines(std::string_view text);
