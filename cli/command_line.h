@@ -31,6 +31,7 @@ struct SimulateOptions {
     std::string answerFile = ANSWER_FILE_NAME;
     bool answerFileGiven = false;  // --asw: answerFile exactly as given, not as F2 finds it
     std::string listing;           // where the closing listing goes; empty: nowhere
+    std::string expect;            // the answer file the run must write, byte for byte; empty: none
     bool colour = false;           // the script's colours as ANSI sequences (--color)
 };
 

@@ -12,8 +12,9 @@
 namespace {
 
 constexpr OptionSpec SIMULATE_OPTIONS[] = {
-    {"answers", true}, {"flags", true}, {"level", true},      {"asw", true},
-    {"listing", true}, {"color", true}, {"help", false, 'h'}, {"version", false, 'V'},
+    {"answers", true}, {"flags", true},      {"level", true},
+    {"asw", true},     {"listing", true},    {"color", true},
+    {"expect", true},  {"help", false, 'h'}, {"version", false, 'V'},
 };
 
 std::optional<int> wholeNumber(std::string_view text) {
@@ -35,7 +36,7 @@ bool isLevel(const std::string& text) {
 
 // The options whose value is a file.
 bool namesPath(std::string_view name) {
-    return name == "answers" || name == "asw" || name == "listing";
+    return name == "answers" || name == "asw" || name == "listing" || name == "expect";
 }
 
 // Sets the option given from its value; a problem when it cannot.
@@ -66,6 +67,8 @@ std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions
             return "'" + value + "': --color is always, never or auto";
         }
         options.colour = value == "always" || (value == "auto" && standardOutputIsTerminal());
+    } else if (name == "expect") {
+        options.expect = value;
     } else {
         options.listing = value;
     }

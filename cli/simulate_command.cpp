@@ -7,6 +7,7 @@
 
 #include "cli/run_files.h"
 #include "cli/simulate_answers.h"
+#include "cli/simulate_expect.h"
 #include "cli/simulate_files.h"
 #include "cli/simulate_listing.h"
 #include "script/command_table.h"
@@ -51,11 +52,28 @@ void writePending(SimulateRun& run) {
     run.output.clear();
 }
 
-// What the run reads, open: the script, and the answers when there are any.
+// What the run reads, open: the script, and the answers and the expected
+// answer file when there are any.
 struct RunInputs {
     NamedOpen script;
     NamedOpen answers;
+    NamedOpen expected;
 };
+
+// Opens an input the options name, when they name one; false, with why in
+// run, when it cannot be opened.
+bool openOptional(const std::string& path, NamedOpen& input, SimulateRun& run) {
+    if (path.empty()) {
+        return true;
+    }
+    input = openRunInput(path);
+    if (!input) {
+        run.errors += problemWith(path, input.problem);
+        run.status = STATUS_FAILED;
+        return false;
+    }
+    return true;
+}
 
 // Opens the inputs; false, with why in run, when one cannot be.
 bool openInputs(const CommandLine& command, RunInputs& inputs, SimulateRun& run) {
@@ -66,14 +84,22 @@ bool openInputs(const CommandLine& command, RunInputs& inputs, SimulateRun& run)
         run.status = STATUS_NO_SCRIPT;
         return false;
     }
-    const std::string& answers = command.simulate.answers;
-    if (!answers.empty()) {
-        inputs.answers = openRunInput(answers);
-        if (!inputs.answers) {
-            run.errors += problemWith(answers, inputs.answers.problem);
-            run.status = STATUS_FAILED;
-            return false;
-        }
+    return openOptional(command.simulate.answers, inputs.answers, run) &&
+           openOptional(command.simulate.expect, inputs.expected, run);
+}
+
+// The answer file the run is expected to write, when --expect names one;
+// false, with why in run, when it cannot be read.
+bool takeExpected(const SimulateOptions& options, NamedOpen& input,
+                  std::optional<std::string>& expected, SimulateRun& run) {
+    if (options.expect.empty()) {
+        return true;
+    }
+    expected = readExpected(input.stream.get());
+    input.stream.finish();
+    if (!expected) {
+        run.errors += problemWith(options.expect, "the file could not be read to its end");
+        return false;
     }
     return true;
 }
@@ -160,8 +186,10 @@ SimulateRun runSimulate(const CommandLine& command, OutputCharset charset) {
     if (!openInputs(command, inputs, run)) {
         return run;
     }
-    OutputPlan plan = planOutputs(options, {{command.files[0], "the script", inputs.script.file},
-                                            {options.answers, "the answers", inputs.answers.file}});
+    OutputPlan plan =
+        planOutputs(options, {{command.files[0], "the script", inputs.script.file},
+                              {options.answers, "the answers", inputs.answers.file},
+                              {options.expect, "the expected answer file", inputs.expected.file}});
     if (plan.status != 0) {
         run.errors += plan.errors;
         run.status = plan.status;
@@ -178,8 +206,13 @@ SimulateRun runSimulate(const CommandLine& command, OutputCharset charset) {
     run.status = STATUS_FAILED;
     std::optional<std::vector<std::string>> answers =
         takeAnswers(options.answers, inputs.answers, charset, run);
-    if (!answers || !startAnswerLog(plan.answerFile, run)) {
+    std::optional<std::string> expected;
+    if (!answers || !takeExpected(options, inputs.expected, expected, run) ||
+        !startAnswerLog(plan.answerFile, run)) {
         return run;
+    }
+    if (expected) {
+        answerLog.written.emplace();
     }
     TextCaller caller(std::move(*answers), options.flags, options.level, options.colour);
     SimulationState state;
@@ -189,5 +222,11 @@ SimulateRun runSimulate(const CommandLine& command, OutputCharset charset) {
     run.output += scriptTextIn(caller.output(), charset);
     run.status =
         closeRun(command, plan.answerFile, store, load.places, state, caller, charset, run);
+    if (expected) {
+        std::string difference = answerFileDifference(options.expect, *expected, plan.answerFile,
+                                                      *answerLog.written, charset);
+        run.errors += difference;
+        run.status = difference.empty() ? run.status : STATUS_FAILED;
+    }
     return run;
 }

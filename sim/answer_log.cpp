@@ -30,6 +30,7 @@ void openAnswerLogOn(std::FILE* stream, bool closeWhenDone) {
     answerLog.listingOverflow = false;
     answerLog.listingOutOfMemory = false;
     answerLog.writeError = 0;
+    answerLog.written.reset();
     answerLog.file = stream;
     answerLog.closeFile = closeWhenDone;
 }
@@ -46,6 +47,10 @@ void logStatement(std::string_view text) {
         if (!written) {
             noteWriteError();
         }
+    }
+    if (answerLog.written) {
+        answerLog.written->append(text);
+        answerLog.written->append("\r\n");
     }
     if (answerLog.listingCount >= LISTING_CAPACITY) {
         answerLog.listingOverflow = true;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ struct AnswerLog {
     bool listingOverflow = false;     // a statement came after the 50th
     bool listingOutOfMemory = false;  // a copy could not be allocated
     int writeError = 0;               // errno of the first failed write or close; 0: none
+    // Every byte written to the file, when the run keeps them to compare
+    // them with an answer file it is expected to write; nothing otherwise.
+    std::optional<std::string> written;
 };
 
 // The log of the run in progress; it lives for one run.
