@@ -11,6 +11,7 @@
 #include "app/main_flow.h"
 #include "cli/check_command.h"
 #include "cli/command_line.h"
+#include "cli/paths_command.h"
 #include "cli/simulate_command.h"
 #include "platform/curses_terminal.h"
 #include "platform/named_paths.h"
@@ -53,6 +54,10 @@ int runCommand(const CommandLine& command) {
             SimulateRun run = runSimulate(command);
             writeAll(run.notices, stderr);  // said before what was loaded runs
             return writeAndReturn(run.status, run.output, run.errors);
+        }
+        case CommandLine::Action::Paths: {
+            PathsResult paths = runPaths(command, localeCharset());
+            return writeAndReturn(paths.status, paths.output, paths.errors);
         }
         default:
             return writeAndReturn(USAGE_ERROR_STATUS, {}, usageErrorText(command.problem));

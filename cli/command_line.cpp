@@ -4,6 +4,7 @@
 
 #include "cli/check_options.h"
 #include "cli/option_parser.h"
+#include "cli/paths_options.h"
 #include "cli/simulate_arguments.h"
 
 namespace {
@@ -77,6 +78,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (arguments[0] == "simulate") {
         return parseSimulate(afterCommand);
+    }
+    if (arguments[0] == "paths") {
+        return parsePaths(afterCommand);
     }
     return parseProgram(arguments);
 }

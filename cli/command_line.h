@@ -35,6 +35,18 @@ struct SimulateOptions {
     bool colour = false;           // the script's colours as ANSI sequences (--color)
 };
 
+enum class PathsFormat { Text, Json };
+
+// What `paths` reports and where it keeps the paths, and the caller of each
+// run as `simulate` sets it up.
+struct PathsOptions {
+    std::string out;  // the folder for each path's answers and answer file; empty: none
+    PathsFormat format = PathsFormat::Text;
+    std::array<FlagSet, FLAG_SET_COUNT> flags{FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF,
+                                              FLAGS_ALL_OFF};
+    std::string level = "0";
+};
+
 struct CommandLine {
     enum class Action {
         Editor,      // no arguments: the start menu as always
@@ -42,6 +54,7 @@ struct CommandLine {
         Version,     // --version, -V
         Check,       // check [OPTION]... FILE...: the scripts of files
         Simulate,    // simulate [OPTION]... FILE: the script run on files[0]
+        Paths,       // paths [OPTION]... FILE: answers that run every branch of files[0]
         OpenFile,    // FILE: the editor on that script, files[0]
         UsageError,  // problem says what is wrong
     };
@@ -51,6 +64,7 @@ struct CommandLine {
     CheckOptions check;
     std::vector<std::string> files;
     SimulateOptions simulate;
+    PathsOptions paths;
 };
 
 // Takes the arguments after the program name apart.

@@ -53,10 +53,8 @@ std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions
             return "'" + value + "': flags are set as " + flagSettingForm();
         }
     } else if (name == "level") {
-        if (!isLevel(value)) {
-            return "'" + value + "': the security level is a number from " +
-                   std::to_string(SECURITY_FIRST) + " to " + std::to_string(SECURITY_LAST) +
-                   " in at most " + std::to_string(SECURITY_CHARS) + " characters";
+        if (std::optional<std::string> problem = levelProblem(value)) {
+            return problem;
         }
         options.level = value;
     } else if (name == "asw") {
@@ -76,6 +74,15 @@ std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions
 }
 
 }  // namespace
+
+std::optional<std::string> levelProblem(const std::string& value) {
+    if (isLevel(value)) {
+        return std::nullopt;
+    }
+    return "'" + value + "': the security level is a number from " +
+           std::to_string(SECURITY_FIRST) + " to " + std::to_string(SECURITY_LAST) +
+           " in at most " + std::to_string(SECURITY_CHARS) + " characters";
+}
 
 std::string flagSettingForm() {
     return "A=1,3 (a set " + std::string(1, FLAG_LETTER_FIRST) + " to " +

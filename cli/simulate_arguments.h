@@ -1,5 +1,6 @@
 #pragma once
 // The options of `zemlor simulate` taken apart.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,6 @@ bool applyFlagSetting(const std::string& setting, SimulateOptions& options);
 
 // How --flags is written, as its usage and its errors say it.
 std::string flagSettingForm();
+
+// Why a --level value is no security level; nothing when it is one.
+std::optional<std::string> levelProblem(const std::string& value);

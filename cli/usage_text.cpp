@@ -36,8 +36,17 @@ std::string simulateOptions() {
            "  --asw=PATH          write the answer file to PATH instead of " + ANSWER_FILE_NAME +
            "\n" + "  --listing=PATH      write the listing of the statements written to PATH\n" +
            PAD + "(- for standard output, after what the caller saw)\n" +
+           "  --expect=ASW        compare the answer file written with ASW, byte for byte\n" +
            "  --color=WHEN        the script's colours as ANSI sequences: always, never\n" + PAD +
            "(the default), or auto when standard output is a terminal\n";
+}
+
+std::string pathsOptions() {
+    return std::string(
+        "  --out=DIR           write path-N.answers and path-N.asw of each path to DIR\n"
+        "  --format=FORMAT     text (the default) or json\n"
+        "  --flags=SET         the caller's flags, as simulate takes them\n"
+        "  --level=N           the caller's security level, as simulate takes it\n");
 }
 
 constexpr const char* OPTION_FORMS =
@@ -55,11 +64,18 @@ constexpr const char* CHECK_STATUS =
     "  2  a file cannot be read, or the command line is wrong\n";
 
 constexpr const char* SIMULATE_STATUS =
-    "  0  the run reached its end\n"
-    "  1  an answer was missing or refused, the answers could not be read, or an\n"
-    "     output file could not be written\n"
+    "  0  the run reached its end (with the answer file --expect names)\n"
+    "  1  an answer was missing or refused, the answers or the expected answer file\n"
+    "     could not be read, an output file could not be written, or the answer\n"
+    "     file differs from --expect\n"
     "  2  the script cannot be read, or the command line is wrong (an output is the\n"
     "     same file as an input or as the other output)\n";
+
+constexpr const char* PATHS_STATUS =
+    "  0  every line that holds a command ran on some path\n"
+    "  1  some line that holds a command ran on no path\n"
+    "  2  the script cannot be read, the paths cannot be written to --out, or the\n"
+    "     command line is wrong\n";
 
 std::string programUsage() {
     return std::string(
@@ -70,13 +86,19 @@ std::string programUsage() {
                "                                   check scripts without a terminal\n"
                "       zemlor simulate [OPTION]... FILE\n"
                "                                   run a script without a terminal\n"
+               "       zemlor paths [OPTION]... FILE\n"
+               "                                   find answers that run every branch of "
+               "a script\n"
                "       zemlor -h, --help           show this help\n"
                "       zemlor -V, --version        show the version\n"
                "\nOptions of check:\n") +
-           checkOptions() + "\nOptions of simulate:\n" + simulateOptions() + "\n" + OPTION_FORMS +
-           "'zemlor check --help' and 'zemlor simulate --help' show one command.\n" +
+           checkOptions() + "\nOptions of simulate:\n" + simulateOptions() +
+           "\nOptions of paths:\n" + pathsOptions() + "\n" + OPTION_FORMS +
+           "'zemlor check --help', 'zemlor simulate --help' and 'zemlor paths --help' show\n"
+           "one command.\n" +
            "\nExit status of the editor:\n" + EDITOR_STATUS + "Exit status of check:\n" +
-           CHECK_STATUS + "Exit status of simulate:\n" + SIMULATE_STATUS;
+           CHECK_STATUS + "Exit status of simulate:\n" + SIMULATE_STATUS +
+           "Exit status of paths:\n" + PATHS_STATUS;
 }
 
 std::string checkUsage() {
@@ -98,6 +120,19 @@ std::string simulateUsage() {
            SIMULATE_STATUS;
 }
 
+std::string pathsUsage() {
+    return std::string(
+               "Usage: zemlor paths [OPTION]... FILE\n"
+               "Finds a small set of answer sequences that together run every line of a\n"
+               "script that answers can reach, making each If true and false where some\n"
+               "answer can, and runs each as simulate runs it. For each path it prints the\n"
+               "answers (one a line, as simulate --answers reads them) and the lines that\n"
+               "ran; then how many lines that hold a command some path ran, and why each\n"
+               "of the others runs on none.\n\n") +
+           pathsOptions() + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" +
+           PATHS_STATUS;
+}
+
 }  // namespace
 
 std::string usageText(HelpTopic topic) {
@@ -106,6 +141,8 @@ std::string usageText(HelpTopic topic) {
             return checkUsage();
         case HelpTopic::Simulate:
             return simulateUsage();
+        case HelpTopic::Paths:
+            return pathsUsage();
         case HelpTopic::Program:
             break;
     }

@@ -39,9 +39,20 @@ void runSimulation() {
 }
 
 void executeScript(SimulationState& state, const LineStore& store) {
+    executeScript(state, store, LineObserver());
+}
+
+void executeScript(SimulationState& state, const LineStore& store, const LineObserver& observe) {
     int index = 0;
     while (!state.halted && index < store.count && store.lines[index].code != CMD_QUIT) {
         state.line = index;
-        index = executeLine(state, store, index);
+        const int next = executeLine(state, store, index);
+        if (observe) {
+            observe(index, next);
+        }
+        index = next;
+    }
+    if (observe && !state.halted && index < store.count) {
+        observe(index, store.count);  // the Quit the run ended at
     }
 }

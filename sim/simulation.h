@@ -3,6 +3,7 @@
 // screen, the script executed against a dummy caller, and the closing
 // listing of what went to "sim_zem.asw". The caller saves and restores the
 // screen around it; the script is only read.
+#include <functional>
 
 #include "script/line_store.h"
 #include "sim/simulation_state.h"
@@ -13,3 +14,11 @@ void runSimulation();
 // Quit line, or a missing Endif; the set-up and the closing sequence are the
 // caller's.
 void executeScript(SimulationState& state, const LineStore& store);
+
+// Sees each line a run executes: its index and the index the run goes on at
+// (store.count when the run ends there). A Quit that ends the run counts as
+// executed, going on at store.count.
+using LineObserver = std::function<void(int line, int next)>;
+
+// The same, telling observe of every line as it is executed.
+void executeScript(SimulationState& state, const LineStore& store, const LineObserver& observe);

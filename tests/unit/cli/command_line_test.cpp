@@ -212,8 +212,8 @@ TEST(CommandLineTest, TheHelpOfEachCommandNamesItsOptionsAndExitStatuses) {
     };
     const Arguments checkNames = {"--format=", "sarif", "--severity=", "--fail-on=",
                                   "FILE:LINE:COL: SEVERITY: MESSAGE [CODE]"};
-    const Arguments simulateNames = {"--answers=", "--flags=", "--level=",   "--asw=",
-                                     "--listing=", "--color=", "0 to 32000", "A to D"};
+    const Arguments simulateNames = {"--answers=", "--flags=", "--level=",   "--asw=", "--listing=",
+                                     "--expect=",  "--color=", "0 to 32000", "A to D"};
     const Case cases[] = {
         {HelpTopic::Check, checkNames},
         {HelpTopic::Simulate, simulateNames},
@@ -235,7 +235,8 @@ TEST(CommandLineTest, TheHelpOfEachCommandNamesItsOptionsAndExitStatuses) {
     const std::string simulate = usageText(HelpTopic::Simulate);
     for (const char* status :
          {"  0  the run reached its end", "  1  an answer was missing or refused",
-          "the answers could not be read", "output file could not be written",
+          "the answers or the expected answer file", "output file could not be written",
+          "differs from --expect",
           "  2  the script cannot be read, or the command line is wrong"}) {
         EXPECT_NE(simulate.find(status), std::string::npos) << status;
         EXPECT_NE(usageText().find(status), std::string::npos) << status;

@@ -1,0 +1,104 @@
+#include "cli/paths_command.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "analysis/branch_cover.h"
+#include "cli/paths_coverage.h"
+#include "cli/paths_report.h"
+#include "cli/paths_run.h"
+#include "platform/named_paths.h"
+#include "script/line_store.h"
+#include "script/script_loader.h"
+
+namespace {
+
+constexpr int STATUS_ALL_RUN = 0;
+constexpr int STATUS_SOME_NEVER_RUN = 1;
+constexpr int STATUS_NO_SCRIPT = 2;
+constexpr int STATUS_NOT_KEPT = 2;
+
+std::string problemWith(const std::string& path, const std::string& what) {
+    return "zemlor: " + path + ": " + what + "\n";
+}
+
+// Writes bytes to the file of that name; false, with why in errors, when it
+// cannot be written.
+bool writeNamed(const std::string& path, const std::string& bytes, std::string& errors) {
+    NamedOpen output = openNamedOutput(path);
+    if (!output) {
+        errors += problemWith(path, output.problem);
+        return false;
+    }
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), output.stream.get()) == bytes.size();
+    if (!output.stream.finish() || !written) {
+        errors += problemWith(path, writeProblem(errno));
+        return false;
+    }
+    return true;
+}
+
+// path-N.answers and path-N.asw for each path in the folder, which is made
+// when it is not there.
+bool keepPaths(const std::string& folder, const PathsReport& report, OutputCharset charset,
+               std::string& errors) {
+    std::error_code error;
+    std::filesystem::create_directory(folder, error);
+    if (error) {
+        errors += problemWith(folder, error.message());
+        return false;
+    }
+    for (std::size_t index = 0; index < report.paths.size(); ++index) {
+        const CoverPath& path = report.paths[index];
+        const std::string stem = folder + "/path-" + std::to_string(index + 1);
+        if (!writeNamed(stem + ".answers", answersText(path.run.answers, charset), errors) ||
+            !writeNamed(stem + ".asw", report.outcomes[path.runNumber].answerFile, errors)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the load left out, as `simulate` says it; empty for a whole file.
+std::string loadNotice(const std::string& path, int linesLoaded, const ScriptFit& fit) {
+    if (fit.complete()) {
+        return {};
+    }
+    std::string notice = problemWith(path, loadSummary(linesLoaded, fit));
+    for (const std::string& sentence : leftOutSentences(fit)) {
+        notice += problemWith(path, sentence);
+    }
+    return notice;
+}
+
+}  // namespace
+
+PathsResult runPaths(const CommandLine& command, OutputCharset charset) {
+    const std::string& file = command.files[0];
+    const PathsOptions& options = command.paths;
+    NamedOpen input = openNamedInput(file);
+    if (!input) {
+        return {STATUS_NO_SCRIPT, {}, problemWith(file, input.problem)};
+    }
+    LineStore store;
+    ScriptLoad load = loadScriptFrom(input.stream.get(), store);
+    input.stream.finish();
+    if (!load.loaded()) {
+        return {STATUS_NO_SCRIPT, {}, problemWith(file, load.reason())};
+    }
+    PathsResult result{STATUS_ALL_RUN, {}, loadNotice(file, store.count, load.fit)};
+    std::vector<PathOutcome> outcomes;
+    const std::vector<CoverPath> paths = coverBranches(store, pathRunner(store, options, outcomes));
+    const PathsCoverage coverage = coverageOf(store, load.places, paths);
+    const PathsReport report{file, store, load.places, paths, outcomes, coverage};
+    result.output =
+        options.format == PathsFormat::Json ? jsonReport(report) : textReport(report, charset);
+    if (!options.out.empty() && !keepPaths(options.out, report, charset, result.errors)) {
+        result.status = STATUS_NOT_KEPT;
+        return result;
+    }
+    result.status = coverage.neverRun.empty() ? STATUS_ALL_RUN : STATUS_SOME_NEVER_RUN;
+    return result;
+}

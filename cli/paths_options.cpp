@@ -1,0 +1,71 @@
+#include "cli/paths_options.h"
+
+#include <optional>
+#include <string_view>
+
+#include "cli/option_parser.h"
+#include "cli/simulate_arguments.h"
+
+namespace {
+
+constexpr OptionSpec PATHS_OPTIONS[] = {
+    {"out", true},   {"format", true},     {"flags", true},
+    {"level", true}, {"help", false, 'h'}, {"version", false, 'V'},
+};
+
+// The caller's flags and level are taken as `simulate` takes them, so that
+// both commands accept the same values and say the same of a wrong one.
+std::optional<std::string> applyCallerOption(std::string_view name, const std::string& value,
+                                             PathsOptions& options) {
+    if (name == "flags") {
+        SimulateOptions caller;
+        caller.flags = options.flags;
+        if (!applyFlagSetting(value, caller)) {
+            return "'" + value + "': flags are set as " + flagSettingForm();
+        }
+        options.flags = caller.flags;
+        return std::nullopt;
+    }
+    if (std::optional<std::string> problem = levelProblem(value)) {
+        return problem;
+    }
+    options.level = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyOption(const GivenOption& given, PathsOptions& options) {
+    const std::string_view name = given.spec->name;
+    const std::string& value = given.value;
+    if (name == "out") {
+        if (value.empty()) {
+            return "--out needs a folder: an empty path names none";
+        }
+        options.out = value;
+        return std::nullopt;
+    }
+    if (name == "format") {
+        if (value != "text" && value != "json") {
+            return "'" + value + "': --format is text or json";
+        }
+        options.format = value == "json" ? PathsFormat::Json : PathsFormat::Text;
+        return std::nullopt;
+    }
+    return applyCallerOption(name, value, options);
+}
+
+}  // namespace
+
+CommandLine parsePaths(const std::vector<std::string>& arguments) {
+    ParsedArguments parsed = parseOptions(arguments, PATHS_OPTIONS, "paths");
+    CommandLine line;
+    line.action = CommandLine::Action::Paths;
+    if (std::optional<CommandLine> early =
+            takeOptions(parsed, HelpTopic::Paths, line.paths, applyOption)) {
+        return *early;
+    }
+    line.files = std::move(parsed.operands);
+    if (line.files.size() != 1) {
+        return usageError("paths needs one FILE");
+    }
+    return line;
+}
