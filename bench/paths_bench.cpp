@@ -32,7 +32,7 @@ std::string twoHundredIfs() {
     return text;
 }
 
-void pathsOfTwoHundredIfs(benchmark::State& state) {
+void BM_PathsOfTwoHundredIfs(benchmark::State& state) {
     LineStore store;
     ScriptLoad load = loadScriptBytes(twoHundredIfs(), store);
     const PathsOptions options;
@@ -52,6 +52,6 @@ void pathsOfTwoHundredIfs(benchmark::State& state) {
     state.counters["paths"] = static_cast<double>(paths);
 }
 
-BENCHMARK(pathsOfTwoHundredIfs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathsOfTwoHundredIfs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
