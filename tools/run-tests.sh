@@ -10,7 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/need-packages.sh g++ cmake make ninja-build libncurses-dev libgtest-dev libgmock-dev \
     nlohmann-json3-dev tmux clang libclang-rt-14-dev libbenchmark-dev clang-format clang-tidy \
-    dpkg-dev file mandoc groff-base
+    dpkg-dev file mandoc groff-base lintian bash-completion vim nano nodejs
+# Some builds of nodejs bring npm with them; Debian's own comes as a package.
+command -v npm >/dev/null || bash tools/need-packages.sh npm
 # The code follows .clang-format; a file that does not fails here first.
 find app script screen menu editor commands sim analysis cli platform tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Usage: package_test.sh BUILD_DIR VERSION
+# Usage: package_test.sh BUILD_DIR DEBIAN_VERSION
 # Makes the Debian package of the build with CPack into a temporary folder and
-# checks its control fields and that it holds exactly installed-files.txt
-# under the prefix /usr.
+# checks its control fields (the maintainer is DEBFULLNAME <DEBEMAIL>) and
+# that it holds exactly installed-files.txt under the prefix /usr.
 set -euo pipefail
 build=$1 version=$2
 here=$(dirname "$0")
+: "${DEBFULLNAME:?the test sets DEBFULLNAME}" "${DEBEMAIL:?the test sets DEBEMAIL}"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -18,6 +19,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 fail() { echo "$*" >&2; dpkg-deb -I "$deb" >&2; exit 1; }
 [ "$(field Package)" = zemlor ] || fail "the package is not named zemlor"
 [ "$(field Version)" = "$version" ] || fail "the package's version is not $version"
+[ "$(field Maintainer)" = "$DEBFULLNAME <$DEBEMAIL>" ] || fail "the maintainer is not $DEBFULLNAME <$DEBEMAIL>"
 # The dependencies come from the libraries the binary links, not a fixed list.
 depends=$(field Depends)
 for library in libc6 libncursesw6 libtinfo6; do
