@@ -8,6 +8,7 @@
 #include "cli/paths_coverage.h"
 #include "cli/paths_report.h"
 #include "cli/paths_run.h"
+#include "cli/run_files.h"
 #include "platform/named_paths.h"
 #include "script/line_store.h"
 #include "script/script_loader.h"
@@ -59,18 +60,6 @@ bool keepPaths(const std::string& folder, const PathsReport& report, OutputChars
         }
     }
     return true;
-}
-
-// What the load left out, as `simulate` says it; empty for a whole file.
-std::string loadNotice(const std::string& path, int linesLoaded, const ScriptFit& fit) {
-    if (fit.complete()) {
-        return {};
-    }
-    std::string notice = problemWith(path, loadSummary(linesLoaded, fit));
-    for (const std::string& sentence : leftOutSentences(fit)) {
-        notice += problemWith(path, sentence);
-    }
-    return notice;
 }
 
 }  // namespace

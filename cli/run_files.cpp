@@ -48,3 +48,15 @@ NamedOpen openRunOutput(const std::string& path) {
     }
     return openNamedOutput(path);
 }
+
+std::string loadNotice(const std::string& path, int linesLoaded, const ScriptFit& fit) {
+    if (fit.complete()) {
+        return {};
+    }
+    auto said = [&path](const std::string& what) { return "zemlor: " + path + ": " + what + "\n"; };
+    std::string notice = said(loadSummary(linesLoaded, fit));
+    for (const std::string& sentence : leftOutSentences(fit)) {
+        notice += said(sentence);
+    }
+    return notice;
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/named_paths.h"
+#include "script/script_loader.h"
 
 // The name that stands for standard input, or output, where a command takes it.
 constexpr const char* STANDARD_STREAM_NAME = "-";
@@ -29,3 +30,9 @@ OutputPlace placeOfOutput(const std::string& path);
 
 // Opens the output that placeOfOutput describes.
 NamedOpen openRunOutput(const std::string& path);
+
+// What a command says on standard error of a load that left part of the
+// script out, as the editor's notice says it: how many lines were loaded,
+// then a line for each kind of thing left out, each "zemlor: PATH: ...".
+// Empty when the file was loaded whole.
+std::string loadNotice(const std::string& path, int linesLoaded, const ScriptFit& fit);

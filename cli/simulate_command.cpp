@@ -28,20 +28,6 @@ std::string problemWith(const std::string& path, const std::string& what) {
     return "zemlor: " + path + ": " + what + "\n";
 }
 
-// What the editor's notice says of a load that left something out: how many
-// lines were loaded, then a line for each kind of thing left out. Empty when
-// the file was loaded whole.
-std::string loadNotice(const std::string& path, int linesLoaded, const ScriptFit& fit) {
-    if (fit.complete()) {
-        return {};
-    }
-    std::string notice = problemWith(path, loadSummary(linesLoaded, fit));
-    for (const std::string& sentence : leftOutSentences(fit)) {
-        notice += problemWith(path, sentence);
-    }
-    return notice;
-}
-
 // Writes what the run has for the standard streams so far, so that an output
 // that goes through one of them comes after it, as on F2's screen.
 void writePending(SimulateRun& run) {
