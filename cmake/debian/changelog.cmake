@@ -12,12 +12,18 @@ if(ZEMLOR_MAINTAINER STREQUAL "")
     return()
 endif()
 string(TIMESTAMP ZEMLOR_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${ZEMLOR_WORKDIR}/changelog.Debian @ONLY)
-execute_process(COMMAND gzip -9nf ${ZEMLOR_WORKDIR}/changelog.Debian COMMAND_ERROR_IS_FATAL ANY)
+# A folder of this install's own: installs and packages made at once from
+# one build (the tests make several) must not write over each other's file.
+file(MAKE_DIRECTORY ${ZEMLOR_WORKDIR})
+execute_process(COMMAND mktemp -d ${ZEMLOR_WORKDIR}/changelog.XXXXXX OUTPUT_VARIABLE zemlor_work
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${zemlor_work}/changelog.Debian @ONLY)
+execute_process(COMMAND gzip -9nf ${zemlor_work}/changelog.Debian COMMAND_ERROR_IS_FATAL ANY)
 if(IS_ABSOLUTE "${ZEMLOR_DOCDIR}")
     set(destination "${ZEMLOR_DOCDIR}")
 else()
     set(destination "${CMAKE_INSTALL_PREFIX}/${ZEMLOR_DOCDIR}")
 endif()
-file(INSTALL ${ZEMLOR_WORKDIR}/changelog.Debian.gz DESTINATION ${destination}
+file(INSTALL ${zemlor_work}/changelog.Debian.gz DESTINATION ${destination}
      PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+file(REMOVE_RECURSE ${zemlor_work})
