@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr OptionSpec CHECK_OPTIONS[] = {
+constexpr OptionForm CHECK_OPTIONS[] = {
     {"format", true},     {"severity", true},      {"fail-on", true},
     {"help", false, 'h'}, {"version", false, 'V'},
 };
@@ -49,7 +49,7 @@ std::optional<CheckFormat> formatNamed(std::string_view name) {
 
 // Sets the option from its value; the problem when the value is not one it takes.
 std::optional<std::string> applyOption(const GivenOption& given, CheckOptions& options) {
-    const std::string_view name = given.spec->name;
+    const std::string_view name = given.form->name;
     if (name == "format") {
         std::optional<CheckFormat> format = formatNamed(given.value);
         if (!format) {

@@ -11,7 +11,7 @@ namespace {
 
 using Action = CommandLine::Action;
 
-constexpr OptionSpec PROGRAM_OPTIONS[] = {{"help", false, 'h'}, {"version", false, 'V'}};
+constexpr OptionForm PROGRAM_OPTIONS[] = {{"help", false, 'h'}, {"version", false, 'V'}};
 
 CommandLine withAction(Action action) {
     CommandLine line;
@@ -29,7 +29,7 @@ CommandLine parseProgram(const std::vector<std::string>& arguments) {
     if (!parsed.options.empty()) {
         if (arguments.size() > 1) {
             return usageError("too many arguments after '--" +
-                              std::string(parsed.options[0].spec->name) + "'");
+                              std::string(parsed.options[0].form->name) + "'");
         }
         if (std::optional<CommandLine> line =
                 helpOrVersion(parsed.options[0], HelpTopic::Program)) {
@@ -56,7 +56,7 @@ CommandLine usageError(std::string problem) {
 }
 
 std::optional<CommandLine> helpOrVersion(const GivenOption& given, HelpTopic topic) {
-    const std::string_view name = given.spec->name;
+    const std::string_view name = given.form->name;
     if (name == "version") {
         return withAction(Action::Version);
     }

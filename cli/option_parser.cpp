@@ -10,24 +10,24 @@ namespace {
 // a letter, and past the range of letters for the others.
 constexpr int FIRST_NUMBER_WITHOUT_LETTER = 256;
 
-int numberOf(const OptionSpec& spec, std::size_t index) {
-    return spec.letter != 0 ? spec.letter : FIRST_NUMBER_WITHOUT_LETTER + static_cast<int>(index);
+int numberOf(const OptionForm& form, std::size_t index) {
+    return form.letter != 0 ? form.letter : FIRST_NUMBER_WITHOUT_LETTER + static_cast<int>(index);
 }
 
-const OptionSpec* specNumbered(int number, std::span<const OptionSpec> specs) {
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (numberOf(specs[i], i) == number) {
-            return &specs[i];
+const OptionForm* formNumbered(int number, std::span<const OptionForm> forms) {
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        if (numberOf(forms[i], i) == number) {
+            return &forms[i];
         }
     }
     return nullptr;
 }
 
-std::vector<option> longOptions(std::span<const OptionSpec> specs) {
+std::vector<option> longOptions(std::span<const OptionForm> forms) {
     std::vector<option> options;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        options.push_back({specs[i].name, specs[i].takesValue ? required_argument : no_argument,
-                           nullptr, numberOf(specs[i], i)});
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        options.push_back({forms[i].name, forms[i].takesValue ? required_argument : no_argument,
+                           nullptr, numberOf(forms[i], i)});
     }
     options.push_back({nullptr, 0, nullptr, 0});
     return options;
@@ -35,12 +35,12 @@ std::vector<option> longOptions(std::span<const OptionSpec> specs) {
 
 // The letters: a colon first, so that a missing value is told apart from an
 // unknown option, and one after each letter that takes a value.
-std::string shortOptions(std::span<const OptionSpec> specs) {
+std::string shortOptions(std::span<const OptionForm> forms) {
     std::string letters = ":";
-    for (const OptionSpec& spec : specs) {
-        if (spec.letter != 0) {
-            letters += spec.letter;
-            letters += spec.takesValue ? ":" : "";
+    for (const OptionForm& form : forms) {
+        if (form.letter != 0) {
+            letters += form.letter;
+            letters += form.takesValue ? ":" : "";
         }
     }
     return letters;
@@ -52,14 +52,14 @@ std::string forCommand(const std::string& command) {
 
 // The problem with a long option word that getopt_long did not take: a name
 // that begins several names, or none.
-std::string unknownLongOption(std::string_view word, std::span<const OptionSpec> specs,
+std::string unknownLongOption(std::string_view word, std::span<const OptionForm> forms,
                               const std::string& command) {
     std::string_view name = word.substr(2, word.find('=') - 2);
     std::string candidates;
     int matches = 0;
-    for (const OptionSpec& spec : specs) {
-        if (std::string_view(spec.name).starts_with(name)) {
-            candidates += (matches++ == 0 ? "--" : " or --") + std::string(spec.name);
+    for (const OptionForm& form : forms) {
+        if (std::string_view(form.name).starts_with(name)) {
+            candidates += (matches++ == 0 ? "--" : " or --") + std::string(form.name);
         }
     }
     if (matches > 1 && !name.empty()) {
@@ -70,17 +70,17 @@ std::string unknownLongOption(std::string_view word, std::span<const OptionSpec>
 }
 
 // Why getopt_long refused the word before optind.
-std::string refusal(int result, std::string_view word, std::span<const OptionSpec> specs,
+std::string refusal(int result, std::string_view word, std::span<const OptionForm> forms,
                     const std::string& command) {
-    const OptionSpec* spec = specNumbered(optopt, specs);
-    if (result == ':' && spec != nullptr) {
-        return "'--" + std::string(spec->name) + "' needs a value";
+    const OptionForm* form = formNumbered(optopt, forms);
+    if (result == ':' && form != nullptr) {
+        return "'--" + std::string(form->name) + "' needs a value";
     }
     if (optopt == 0) {
-        return unknownLongOption(word, specs, command);
+        return unknownLongOption(word, forms, command);
     }
-    if (spec != nullptr && word.starts_with("--")) {
-        return "'--" + std::string(spec->name) + "' takes no value";
+    if (form != nullptr && word.starts_with("--")) {
+        return "'--" + std::string(form->name) + "' takes no value";
     }
     return "unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'" +
            forCommand(command);
@@ -89,7 +89,7 @@ std::string refusal(int result, std::string_view word, std::span<const OptionSpe
 }  // namespace
 
 ParsedArguments parseOptions(const std::vector<std::string>& arguments,
-                             std::span<const OptionSpec> specs, const std::string& command) {
+                             std::span<const OptionForm> forms, const std::string& command) {
     // getopt_long reorders the words it is given, so it gets copies, the
     // command's name first, as in argv.
     std::vector<std::string> words{command.empty() ? std::string("zemlor") : command};
@@ -100,8 +100,8 @@ ParsedArguments parseOptions(const std::vector<std::string>& arguments,
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
-    const std::vector<option> options = longOptions(specs);
-    const std::string letters = shortOptions(specs);
+    const std::vector<option> options = longOptions(forms);
+    const std::string letters = shortOptions(forms);
     const int argc = static_cast<int>(words.size());
 
     ParsedArguments parsed;
@@ -112,11 +112,11 @@ ParsedArguments parseOptions(const std::vector<std::string>& arguments,
            -1) {
         if (result == '?' || result == ':') {
             parsed.problem =
-                refusal(result, argv[static_cast<std::size_t>(optind - 1)], specs, command);
+                refusal(result, argv[static_cast<std::size_t>(optind - 1)], forms, command);
             return parsed;
         }
-        const OptionSpec* spec = specNumbered(result, specs);
-        parsed.options.push_back({spec, optarg != nullptr ? std::string(optarg) : std::string()});
+        const OptionForm* form = formNumbered(result, forms);
+        parsed.options.push_back({form, optarg != nullptr ? std::string(optarg) : std::string()});
     }
     for (int i = optind; i < argc; ++i) {
         parsed.operands.emplace_back(argv[static_cast<std::size_t>(i)]);

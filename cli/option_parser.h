@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-struct OptionSpec {
+struct OptionForm {
     const char* name;  // without the leading "--"
     bool takesValue = false;
     char letter = 0;  // the one-letter form, as 'h' for "-h"; 0 for none
 };
 
 struct GivenOption {
-    const OptionSpec* spec;
+    const OptionForm* form;
     std::string value;  // empty for an option that takes none
 };
 
@@ -29,4 +29,4 @@ struct ParsedArguments {
 // arguments: the words after the command's name. command names the command
 // in a problem about an unknown option ("for check"); empty for the program.
 ParsedArguments parseOptions(const std::vector<std::string>& arguments,
-                             std::span<const OptionSpec> specs, const std::string& command);
+                             std::span<const OptionForm> forms, const std::string& command);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr OptionSpec PATHS_OPTIONS[] = {
+constexpr OptionForm PATHS_OPTIONS[] = {
     {"out", true},   {"format", true},     {"flags", true},
     {"level", true}, {"help", false, 'h'}, {"version", false, 'V'},
 };
@@ -18,13 +18,7 @@ constexpr OptionSpec PATHS_OPTIONS[] = {
 std::optional<std::string> applyCallerOption(std::string_view name, const std::string& value,
                                              PathsOptions& options) {
     if (name == "flags") {
-        SimulateOptions caller;
-        caller.flags = options.flags;
-        if (!applyFlagSetting(value, caller)) {
-            return "'" + value + "': flags are set as " + flagSettingForm();
-        }
-        options.flags = caller.flags;
-        return std::nullopt;
+        return applyFlagSetting(value, options.flags);
     }
     if (std::optional<std::string> problem = levelProblem(value)) {
         return problem;
@@ -34,7 +28,7 @@ std::optional<std::string> applyCallerOption(std::string_view name, const std::s
 }
 
 std::optional<std::string> applyOption(const GivenOption& given, PathsOptions& options) {
-    const std::string_view name = given.spec->name;
+    const std::string_view name = given.form->name;
     const std::string& value = given.value;
     if (name == "out") {
         if (value.empty()) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr OptionSpec SIMULATE_OPTIONS[] = {
+constexpr OptionForm SIMULATE_OPTIONS[] = {
     {"answers", true}, {"flags", true},      {"level", true},
     {"asw", true},     {"listing", true},    {"color", true},
     {"expect", true},  {"help", false, 'h'}, {"version", false, 'V'},
@@ -41,7 +41,7 @@ bool namesPath(std::string_view name) {
 
 // Sets the option given from its value; a problem when it cannot.
 std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions& options) {
-    const std::string_view name = given.spec->name;
+    const std::string_view name = given.form->name;
     const std::string& value = given.value;
     if (value.empty() && namesPath(name)) {
         return "--" + std::string(name) + " needs a path: an empty one names no file";
@@ -49,9 +49,7 @@ std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions
     if (name == "answers") {
         options.answers = value;
     } else if (name == "flags") {
-        if (!applyFlagSetting(value, options)) {
-            return "'" + value + "': flags are set as " + flagSettingForm();
-        }
+        return applyFlagSetting(value, options.flags);
     } else if (name == "level") {
         if (std::optional<std::string> problem = levelProblem(value)) {
             return problem;
@@ -89,24 +87,28 @@ std::string flagSettingForm() {
            std::string(1, FLAG_LETTER_LAST) + ", flags 1 to " + std::to_string(FLAGS_PER_SET) + ")";
 }
 
-bool applyFlagSetting(const std::string& setting, SimulateOptions& options) {
+std::optional<std::string> applyFlagSetting(const std::string& setting,
+                                            std::array<FlagSet, FLAG_SET_COUNT>& flags) {
+    const std::string problem = "'" + setting + "': flags are set as " + flagSettingForm();
     if (setting.size() < 3 || setting[1] != '=') {
-        return false;
+        return problem;
     }
     const int set = flagSetOfLetter(setting[0]);
     if (set < 0) {
-        return false;
+        return problem;
     }
+    std::array<FlagSet, FLAG_SET_COUNT> turnedOn = flags;
     std::string_view numbers = std::string_view(setting).substr(2);
     for (;;) {
         std::size_t comma = numbers.find(',');
         std::optional<int> number = wholeNumber(numbers.substr(0, comma));
         if (!number || *number < 1 || *number > FLAGS_PER_SET) {
-            return false;
+            return problem;
         }
-        options.flags[static_cast<std::size_t>(set)][static_cast<std::size_t>(*number - 1)] = 'X';
+        turnedOn[static_cast<std::size_t>(set)][static_cast<std::size_t>(*number - 1)] = 'X';
         if (comma == std::string_view::npos) {
-            return true;
+            flags = turnedOn;
+            return std::nullopt;
         }
         numbers.remove_prefix(comma + 1);
     }

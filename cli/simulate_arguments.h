@@ -10,9 +10,11 @@
 // error saying what is wrong.
 CommandLine parseSimulate(const std::vector<std::string>& arguments);
 
-// Turns the flags of a set on as "A=1,3" names them; false when the text is
-// not a set letter, "=" and flag numbers apart by commas.
-bool applyFlagSetting(const std::string& setting, SimulateOptions& options);
+// Turns the flags of a set on as "A=1,3" names them; the problem, and no flag
+// changed, when the text is not a set letter, "=" and flag numbers apart by
+// commas.
+std::optional<std::string> applyFlagSetting(const std::string& setting,
+                                            std::array<FlagSet, FLAG_SET_COUNT>& flags);
 
 // How --flags is written, as its usage and its errors say it.
 std::string flagSettingForm();

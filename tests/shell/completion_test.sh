@@ -63,8 +63,8 @@ run_table() {
     MODE=$mode PRELOAD=$preload COMPLETION=$completion CASES=$cases bash -c '
         [ -n "$PRELOAD" ] && source "$PRELOAD"
         source "$COMPLETION"
-        spec=$(complete -p zemlor)
-        [[ $spec == *"-F _zemlor"* ]] || { echo "$MODE: zemlor is not completed by _zemlor: $spec"; exit 1; }
+        registration=$(complete -p zemlor)
+        [[ $registration == *"-F _zemlor"* ]] || { echo "$MODE: zemlor is not completed by _zemlor: $registration"; exit 1; }
         # The words of a line as bash makes them: split at blanks, and at
         # every "=" (a word of its own), as COMP_WORDBREAKS holds it.
         words_of() {
