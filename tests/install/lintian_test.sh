@@ -6,13 +6,8 @@
 # none is made up). Its other findings are shown.
 set -euo pipefail
 build=$1 version=$2
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-    { cat "$out/cpack.log" >&2; exit 1; }
-deb=$out/zemlor_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || { echo "no $(basename "$deb") was made:" >&2; ls "$out" >&2; exit 1; }
+source "$(dirname "$0")/make_package.sh"
+makePackage "$build" "$version"
 
 # lintian says on standard error that it runs as root; its findings go to
 # standard output.

@@ -7,13 +7,8 @@ set -euo pipefail
 build=$1 version=$2
 here=$(dirname "$0")
 : "${DEBFULLNAME:?the test sets DEBFULLNAME}" "${DEBEMAIL:?the test sets DEBEMAIL}"
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-    { cat "$out/cpack.log" >&2; exit 1; }
-deb=$out/zemlor_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || { echo "no $(basename "$deb") was made:" >&2; ls "$out" >&2; exit 1; }
+source "$(dirname "$0")/make_package.sh"
+makePackage "$build" "$version"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 fail() { echo "$*" >&2; dpkg-deb -I "$deb" >&2; exit 1; }
