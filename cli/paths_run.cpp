@@ -1,7 +1,5 @@
 #include "cli/paths_run.h"
 
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
