@@ -210,36 +210,57 @@ TEST(SignalsE2e, TermWhileTheShellRunsEndsPromptlyAndHangsTheShellUp) {
 // with no key wait in between to notice a signal. The program is stopped as
 // soon as its save has made its new file, signalled while the new file is
 // still only hidden beside the script, and let go on.
+// One try of the test below: the program is stopped as soon as its save has
+// made its new file. False when the save outran the stop (the new file was
+// already renamed onto the script), so that the try proves nothing; the run
+// is then let go on to its end.
+bool signalledMidSave(int signal, const std::string& script) {
+    TempDirectory directory;
+    directory.write("long.q-a", script);
+    SessionOptions options;
+    options.directory = directory.path();
+    TmuxSession session(withExitStatus("sh -c " + shellQuote("echo $$ > pid.new && mv pid.new "
+                                                             "pid && exec " +
+                                                             shellQuote(ZEMLOR) + " long.q-a")),
+                        options);
+    session.waitForText(24, 0, "F1=Help  F2=Simulate  <ESC> to exit");
+    session.sendKeys({"Escape"});
+    session.waitForText(16, 25, "\u2502 Save file? Y/N, ESC to return \u2502");
+    int pid = std::stoi(directory.read("pid"));
+
+    FileCreations creations(directory.path());
+    session.sendKeys({"y"});
+    std::optional<std::string> newFile = creations.next(".long.q-a.", 5000);
+    EXPECT_TRUE(newFile) << "the save made no new file";
+    if (!newFile) {
+        return false;
+    }
+    EXPECT_EQ(::kill(pid, SIGSTOP), 0);
+    waitUntil([&] { return isStopped(pid); }, "the program to stop");
+    if (!directory.exists(*newFile)) {
+        EXPECT_EQ(::kill(pid, SIGCONT), 0);
+        EXPECT_EQ(waitForExitStatus(directory), 0);
+        return false;
+    }
+    EXPECT_EQ(::kill(pid, signal), 0);
+    EXPECT_EQ(::kill(pid, SIGCONT), 0);
+
+    EXPECT_EQ(waitForExitStatus(directory), 1);
+    EXPECT_FALSE(directory.exists(*newFile));
+    EXPECT_EQ(directory.read("long.q-a"), script) << "the save was done";
+    EXPECT_EQ(directory.read("long.bak"), script);
+    return true;
+}
+
 TEST(SignalsE2e, SignalDuringTheSaveOfAScriptNamedOnTheCommandLineEndsWithStatusOne) {
+    constexpr int TRIES = 10;  // a busy machine may let a save outrun the stop now and then
     const std::string script = longScript();
     for (int signal : {SIGTERM, SIGHUP, SIGUSR1}) {
         SCOPED_TRACE("signal " + std::to_string(signal));
-        TempDirectory directory;
-        directory.write("long.q-a", script);
-        SessionOptions options;
-        options.directory = directory.path();
-        TmuxSession session(withExitStatus("sh -c " + shellQuote("echo $$ > pid.new && mv pid.new "
-                                                                 "pid && exec " +
-                                                                 shellQuote(ZEMLOR) + " long.q-a")),
-                            options);
-        session.waitForText(24, 0, "F1=Help  F2=Simulate  <ESC> to exit");
-        session.sendKeys({"Escape"});
-        session.waitForText(16, 25, "\u2502 Save file? Y/N, ESC to return \u2502");
-        int pid = std::stoi(directory.read("pid"));
-
-        FileCreations creations(directory.path());
-        session.sendKeys({"y"});
-        std::optional<std::string> newFile = creations.next(".long.q-a.", 5000);
-        ASSERT_TRUE(newFile) << "the save made no new file";
-        ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-        waitUntil([&] { return isStopped(pid); }, "the program to stop");
-        ASSERT_TRUE(directory.exists(*newFile)) << "the save ended before the program stopped";
-        ASSERT_EQ(::kill(pid, signal), 0);
-        ASSERT_EQ(::kill(pid, SIGCONT), 0);
-
-        EXPECT_EQ(waitForExitStatus(directory), 1);
-        EXPECT_FALSE(directory.exists(*newFile));
-        EXPECT_EQ(directory.read("long.q-a"), script) << "the save was done";
-        EXPECT_EQ(directory.read("long.bak"), script);
+        int tries = 0;
+        while (tries < TRIES && !signalledMidSave(signal, script) && !HasFailure()) {
+            ++tries;
+        }
+        ASSERT_LT(tries, TRIES) << "no try stopped the program in the middle of its save";
     }
 }
