@@ -118,6 +118,9 @@ void addArgumentFindings(Findings& findings, const LineStore& store, const Scrip
 }  // namespace
 
 std::vector<Finding> checkLoadedScript(const LineStore& store, const ScriptLoad& load) {
+    if (!load.loaded()) {
+        return {{1, 1, 1, findingRule("not-loaded").severity, "not-loaded", load.reason()}};
+    }
     const ScriptPlaces& places = load.places;
     Findings findings;
     for (int i = 0; i < store.count; ++i) {
@@ -138,10 +141,5 @@ std::vector<Finding> checkLoadedScript(const LineStore& store, const ScriptLoad&
 
 std::vector<Finding> checkScriptText(std::string_view bytes) {
     LineStore store;
-    ScriptLoad load = loadScriptBytes(bytes, store);
-    if (!load.loaded()) {
-        const Severity severity = findingRule("not-loaded").severity;
-        return {{1, 1, 1, severity, "not-loaded", load.reason()}};
-    }
-    return checkLoadedScript(store, load);
+    return checkLoadedScript(store, loadScriptBytes(bytes, store));
 }

@@ -10,7 +10,8 @@
 #include "script/line_store.h"
 #include "script/script_loader.h"
 
-// The findings of a loaded script, ordered by line and column.
+// The findings of a loaded script, ordered by line and column. A load that
+// failed (no memory for the store) is one not-loaded finding that says why.
 std::vector<Finding> checkLoadedScript(const LineStore& store, const ScriptLoad& load);
 
 // The same for the bytes of a file, loaded into a store of its own.

@@ -2,6 +2,8 @@
 // controlling terminal and hands control to the main flow, which never
 // returns: the program ends through endProgram. The other commands of the
 // command line run without a terminal.
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "cli/command_line.h"
 #include "cli/paths_command.h"
 #include "cli/simulate_command.h"
+#include "lsp/run_server.h"
 #include "platform/curses_terminal.h"
 #include "platform/named_paths.h"
 #include "platform/program_exit.h"
@@ -54,6 +57,10 @@ int runCommand(const CommandLine& command) {
             SimulateRun run = runSimulate(command);
             writeAll(run.notices, stderr);  // said before what was loaded runs
             return writeAndReturn(run.status, run.output, run.errors);
+        }
+        case CommandLine::Action::Lsp: {
+            FileDescriptorSource input(STDIN_FILENO);
+            return runLanguageServer(input, STDOUT_FILENO, std::cerr);
         }
         case CommandLine::Action::Paths: {
             PathsResult paths = runPaths(command, localeCharset());

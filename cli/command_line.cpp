@@ -13,6 +13,11 @@ using Action = CommandLine::Action;
 
 constexpr OptionForm PROGRAM_OPTIONS[] = {{"help", false, 'h'}, {"version", false, 'V'}};
 
+// --stdio is what many clients add to a server's command line; standard
+// input and output are the only way the server talks anyway.
+constexpr OptionForm LSP_OPTIONS[] = {
+    {"stdio", false}, {"help", false, 'h'}, {"version", false, 'V'}};
+
 CommandLine withAction(Action action) {
     CommandLine line;
     line.action = action;
@@ -44,6 +49,24 @@ CommandLine parseProgram(const std::vector<std::string>& arguments) {
     }
     CommandLine line = withAction(Action::OpenFile);
     line.files.push_back(parsed.operands[0]);
+    return line;
+}
+
+CommandLine parseLsp(const std::vector<std::string>& arguments) {
+    ParsedArguments parsed = parseOptions(arguments, LSP_OPTIONS, "lsp");
+    CommandLine line = withAction(Action::Lsp);
+    struct LspOptions {
+    } options;  // --stdio changes nothing
+    const auto takeAny = [](const GivenOption&, LspOptions&) -> std::optional<std::string> {
+        return std::nullopt;
+    };
+    if (std::optional<CommandLine> early = takeOptions(parsed, HelpTopic::Lsp, options, takeAny)) {
+        return *early;
+    }
+    if (!parsed.operands.empty()) {
+        return usageError("'" + parsed.operands[0] +
+                          "': lsp takes no file; the client opens its documents itself");
+    }
     return line;
 }
 
@@ -81,6 +104,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (arguments[0] == "paths") {
         return parsePaths(afterCommand);
+    }
+    if (arguments[0] == "lsp") {
+        return parseLsp(afterCommand);
     }
     return parseProgram(arguments);
 }

@@ -55,6 +55,7 @@ struct CommandLine {
         Check,       // check [OPTION]... FILE...: the scripts of files
         Simulate,    // simulate [OPTION]... FILE: the script run on files[0]
         Paths,       // paths [OPTION]... FILE: answers that run every branch of files[0]
+        Lsp,         // lsp: the language server on standard input and output
         OpenFile,    // FILE: the editor on that script, files[0]
         UsageError,  // problem says what is wrong
     };

@@ -77,6 +77,11 @@ constexpr const char* PATHS_STATUS =
     "  2  the script cannot be read, the paths cannot be written to --out, or the\n"
     "     command line is wrong\n";
 
+constexpr const char* LSP_STATUS =
+    "  0  the client asked for shutdown, then exit\n"
+    "  1  the input ended, or exit came without shutdown\n"
+    "  2  the command line is wrong\n";
+
 std::string programUsage() {
     return std::string(
                "Usage: zemlor                      edit scripts from the start menu\n"
@@ -89,16 +94,17 @@ std::string programUsage() {
                "       zemlor paths [OPTION]... FILE\n"
                "                                   find answers that run every branch of "
                "a script\n"
+               "       zemlor lsp                  the language server, for other editors\n"
                "       zemlor -h, --help           show this help\n"
                "       zemlor -V, --version        show the version\n"
                "\nOptions of check:\n") +
            checkOptions() + "\nOptions of simulate:\n" + simulateOptions() +
            "\nOptions of paths:\n" + pathsOptions() + "\n" + OPTION_FORMS +
-           "'zemlor check --help', 'zemlor simulate --help' and 'zemlor paths --help' show\n"
-           "one command.\n" +
+           "'zemlor check --help', 'zemlor simulate --help', 'zemlor paths --help' and\n"
+           "'zemlor lsp --help' show one command.\n" +
            "\nExit status of the editor:\n" + EDITOR_STATUS + "Exit status of check:\n" +
            CHECK_STATUS + "Exit status of simulate:\n" + SIMULATE_STATUS +
-           "Exit status of paths:\n" + PATHS_STATUS;
+           "Exit status of paths:\n" + PATHS_STATUS + "Exit status of lsp:\n" + LSP_STATUS;
 }
 
 std::string checkUsage() {
@@ -133,6 +139,17 @@ std::string pathsUsage() {
            PATHS_STATUS;
 }
 
+std::string lspUsage() {
+    return std::string(
+               "Usage: zemlor lsp [--stdio]\n"
+               "Serves the Language Server Protocol on standard input and output, so that\n"
+               "other editors show what check finds as the script is typed, and offer hover,\n"
+               "completion, definitions and references of variables, symbols, folding,\n"
+               "formatting and quick fixes. --stdio, which clients may add, changes nothing.\n"
+               "The log goes to standard error.\n\n") +
+           COMMON_OPTIONS + "\nExit status:\n" + LSP_STATUS;
+}
+
 }  // namespace
 
 std::string usageText(HelpTopic topic) {
@@ -143,6 +160,8 @@ std::string usageText(HelpTopic topic) {
             return simulateUsage();
         case HelpTopic::Paths:
             return pathsUsage();
+        case HelpTopic::Lsp:
+            return lspUsage();
         case HelpTopic::Program:
             break;
     }

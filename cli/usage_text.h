@@ -4,7 +4,7 @@
 #include <string>
 
 // Whose usage --help shows: the program's, or one command's.
-enum class HelpTopic { Program, Check, Simulate, Paths };
+enum class HelpTopic { Program, Check, Simulate, Paths, Lsp };
 
 // The text of --help for the program or one command, ending with a line end.
 std::string usageText(HelpTopic topic = HelpTopic::Program);

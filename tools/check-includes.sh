@@ -11,7 +11,7 @@ set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
 layers=()
-for folder in app script screen menu editor commands sim analysis cli platform; do
+for folder in app script screen menu editor commands sim analysis lsp cli platform; do
     [ -d "$folder" ] && layers+=("$folder")
 done
 [ ${#layers[@]} -eq 0 ] && exit 0

@@ -7,5 +7,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: tools/run-clang-tidy.sh BUILD_DIR}
-find app script screen menu editor commands sim analysis cli platform tools/screen-pictures -name '*.cpp' -print0 |
+find app script screen menu editor commands sim analysis lsp cli platform tools/screen-pictures -name '*.cpp' -print0 |
     xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' 2>/dev/null

@@ -53,6 +53,8 @@ zemlor paths --out 	sub
 zemlor paths --color=	
 zemlor paths 	B.Q-A a.q-a sub
 zemlor lsp 	
+zemlor lsp -	--help --stdio --version
+zemlor lsp --s	--stdio
 EOF
 )
 

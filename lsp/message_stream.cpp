@@ -1,0 +1,197 @@
+#include "lsp/message_stream.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
+
+#include "script/letter_case.h"
+
+namespace {
+
+// A header line longer than this is no header of the protocol.
+constexpr std::size_t HEADER_LINE_LIMIT = 4096;
+constexpr std::size_t CHUNK = 65536;
+constexpr std::string_view LENGTH_FIELD = "content-length:";
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::size_t FileDescriptorSource::read(char* into, std::size_t most) {
+    for (;;) {
+        const ssize_t got = ::read(fd, into, most);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
+        }
+        if (errno != EINTR) {
+            return 0;
+        }
+    }
+}
+
+std::size_t MemorySource::read(char* into, std::size_t most) {
+    const std::size_t count = std::min(most, bytes.size());
+    std::memcpy(into, bytes.data(), count);
+    bytes.remove_prefix(count);
+    return count;
+}
+
+bool MessageReader::fill() {
+    if (unread > 0) {
+        buffer.erase(0, unread);
+        unread = 0;
+    }
+    const std::size_t old = buffer.size();
+    buffer.resize(old + CHUNK);
+    const std::size_t got = source.read(buffer.data() + old, CHUNK);
+    buffer.resize(old + got);
+    return got > 0;
+}
+
+bool MessageReader::readLine(std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    for (;;) {
+        const std::size_t end = buffer.find('\n', unread);
+        if (end != std::string::npos) {
+            if (!tooLong) {
+                line.append(buffer, unread, end - unread);
+            }
+            unread = end + 1;
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            tooLong = tooLong || line.size() > HEADER_LINE_LIMIT;
+            return true;
+        }
+        // A line without end so far: keep at most the limit of it.
+        if (!tooLong) {
+            line.append(buffer, unread, std::string::npos);
+        }
+        unread = buffer.size();
+        tooLong = tooLong || line.size() > HEADER_LINE_LIMIT;
+        if (tooLong) {
+            line.clear();
+        }
+        if (!fill()) {
+            return false;
+        }
+    }
+}
+
+bool MessageReader::readBody(std::size_t length, std::string& body) {
+    while (buffer.size() - unread < length) {
+        if (!fill()) {
+            return false;
+        }
+    }
+    body.assign(buffer, unread, length);
+    unread += length;
+    return true;
+}
+
+void MessageReader::skip(std::int64_t length) {
+    while (length > 0) {
+        const auto held = static_cast<std::int64_t>(buffer.size() - unread);
+        if (held >= length) {
+            unread += static_cast<std::size_t>(length);
+            return;
+        }
+        length -= held;
+        unread = buffer.size();
+        if (!fill()) {
+            return;
+        }
+    }
+}
+
+IncomingMessage MessageReader::next() {
+    std::optional<std::int64_t> length;
+    std::string problem;
+    bool anyHeader = false;
+    std::string line;
+    bool tooLong = false;
+    while (readLine(line, tooLong)) {
+        if (line.empty() && !tooLong) {
+            if (!anyHeader) {
+                continue;  // stray line ends between messages
+            }
+            if (!problem.empty() || !length) {
+                return {IncomingMessage::Kind::Problem,
+                        {},
+                        problem.empty() ? "a message header without Content-Length was skipped"
+                                        : problem};
+            }
+            if (*length > MESSAGE_LIMIT) {
+                skip(*length);
+                return {IncomingMessage::Kind::Problem,
+                        {},
+                        "a message of " + std::to_string(*length) +
+                            " bytes is more than the server takes (" +
+                            std::to_string(MESSAGE_LIMIT) + "); it was skipped"};
+            }
+            IncomingMessage message{IncomingMessage::Kind::Body, {}, {}};
+            if (!readBody(static_cast<std::size_t>(*length), message.body)) {
+                return {};
+            }
+            return message;
+        }
+        anyHeader = true;
+        const std::string_view text = line;
+        if (tooLong) {
+            problem = "a header line longer than " + std::to_string(HEADER_LINE_LIMIT) +
+                      " bytes was skipped";
+        } else if (text.size() >= LENGTH_FIELD.size() &&
+                   equalIgnoringCase(text.substr(0, LENGTH_FIELD.size()), LENGTH_FIELD)) {
+            const std::string_view digits = trimmed(text.substr(LENGTH_FIELD.size()));
+            std::int64_t value = 0;
+            const auto [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            const bool whole = error == std::errc() && end == digits.data() + digits.size();
+            if (error == std::errc::result_out_of_range) {
+                length = INT64_MAX;
+            } else if (!whole || digits.empty() || digits.front() == '-') {
+                problem = "the header \"" + line + "\" gives no length";
+            } else {
+                length = value;
+            }
+        } else if (text.find(':') == std::string_view::npos) {
+            problem = "the header line \"" + line + "\" is no header";
+        }
+    }
+    return {};
+}
+
+std::string framedMessage(std::string_view body) {
+    std::string message = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    message += body;
+    return message;
+}
+
+bool writeMessage(int fd, std::string_view body) {
+    const std::string message = framedMessage(body);
+    std::string_view rest = message;
+    while (!rest.empty()) {
+        const ssize_t wrote = ::write(fd, rest.data(), rest.size());
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+}
