@@ -96,13 +96,17 @@ TEST(Completion, VariablesTellTheirLatestAssignmentAndQuestion) {
 }
 
 TEST(Completion, ChoicesAreValues) {
-    for (const Json& item : completionsAfter("If 3 = \"", PLAIN)["items"]) {
+    const Json items = completionsAfter("If 3 = \"", PLAIN)["items"];
+    ASSERT_FALSE(items.empty());
+    for (const Json& item : items) {
         EXPECT_EQ(item["kind"], 12) << item;
     }
 }
 
 TEST(Completion, KeywordsAsPlainText) {
-    for (const Json& item : completionsAfter("", PLAIN)["items"]) {
+    const Json items = completionsAfter("", PLAIN)["items"];
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(LAST_KEYWORD_CODE + 1));
+    for (const Json& item : items) {
         EXPECT_EQ(item["kind"], 14) << item;
         EXPECT_EQ(item["insertText"], item["label"]) << item;
         EXPECT_EQ(item["insertTextFormat"], 1) << item;
