@@ -240,10 +240,12 @@ void talkFramed(Conversation& conversation, std::string_view input) {
         if (message.kind == IncomingMessage::Kind::End) {
             return;
         }
-        if (message.kind == IncomingMessage::Kind::Problem) {
-            check(!message.problem.empty(), "a problem says what it is");
+        check(message.kind == IncomingMessage::Kind::Body || !message.problem.empty(),
+              "a problem says what it is");
+        if (!message.problem.empty()) {
             conversation.problem(message.problem);
-        } else {
+        }
+        if (message.kind == IncomingMessage::Kind::Body) {
             conversation.body(message.body);
         }
     }

@@ -27,7 +27,38 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+// The number of a Content-Length header; INT64_MAX for one beyond what any
+// message could be, nothing for what is no length.
+std::optional<std::int64_t> lengthIn(std::string_view digits) {
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return error == std::errc::result_out_of_range ? INT64_MAX : value;
+}
+
 }  // namespace
+
+void MessageReader::HeaderBlock::take(const std::string& line, bool tooLong) {
+    anyLine = true;
+    const std::string_view text = line;
+    if (tooLong) {
+        problem =
+            "a header line longer than " + std::to_string(HEADER_LINE_LIMIT) + " bytes was skipped";
+    } else if (text.size() >= LENGTH_FIELD.size() &&
+               equalIgnoringCase(text.substr(0, LENGTH_FIELD.size()), LENGTH_FIELD)) {
+        length = lengthIn(trimmed(text.substr(LENGTH_FIELD.size())));
+        if (!length) {
+            problem = "the header \"" + line + "\" gives no length";
+        }
+    } else if (text.find(':') == std::string_view::npos) {
+        problem = "the header line \"" + line + "\" is no header";
+    }
+}
 
 std::size_t FileDescriptorSource::read(char* into, std::size_t most) {
     for (;;) {
@@ -118,60 +149,42 @@ void MessageReader::skip(std::int64_t length) {
 }
 
 IncomingMessage MessageReader::next() {
-    std::optional<std::int64_t> length;
-    std::string problem;
-    bool anyHeader = false;
+    HeaderBlock header;
     std::string line;
     bool tooLong = false;
     while (readLine(line, tooLong)) {
-        if (line.empty() && !tooLong) {
-            if (!anyHeader) {
-                continue;  // stray line ends between messages
-            }
-            if (!problem.empty() || !length) {
-                return {IncomingMessage::Kind::Problem,
-                        {},
-                        problem.empty() ? "a message header without Content-Length was skipped"
-                                        : problem};
-            }
-            if (*length > MESSAGE_LIMIT) {
-                skip(*length);
-                return {IncomingMessage::Kind::Problem,
-                        {},
-                        "a message of " + std::to_string(*length) +
-                            " bytes is more than the server takes (" +
-                            std::to_string(MESSAGE_LIMIT) + "); it was skipped"};
-            }
-            IncomingMessage message{IncomingMessage::Kind::Body, {}, {}};
-            if (!readBody(static_cast<std::size_t>(*length), message.body)) {
-                return {};
-            }
-            return message;
+        if (!line.empty() || tooLong) {
+            header.take(line, tooLong);
+        } else if (header.anyLine) {
+            return messageAfter(header);
         }
-        anyHeader = true;
-        const std::string_view text = line;
-        if (tooLong) {
-            problem = "a header line longer than " + std::to_string(HEADER_LINE_LIMIT) +
-                      " bytes was skipped";
-        } else if (text.size() >= LENGTH_FIELD.size() &&
-                   equalIgnoringCase(text.substr(0, LENGTH_FIELD.size()), LENGTH_FIELD)) {
-            const std::string_view digits = trimmed(text.substr(LENGTH_FIELD.size()));
-            std::int64_t value = 0;
-            const auto [end, error] =
-                std::from_chars(digits.data(), digits.data() + digits.size(), value);
-            const bool whole = error == std::errc() && end == digits.data() + digits.size();
-            if (error == std::errc::result_out_of_range) {
-                length = INT64_MAX;
-            } else if (!whole || digits.empty() || digits.front() == '-') {
-                problem = "the header \"" + line + "\" gives no length";
-            } else {
-                length = value;
-            }
-        } else if (text.find(':') == std::string_view::npos) {
-            problem = "the header line \"" + line + "\" is no header";
-        }
+        // An empty line before any header: a stray line end between messages.
     }
     return {};
+}
+
+IncomingMessage MessageReader::messageAfter(const HeaderBlock& header) {
+    using Kind = IncomingMessage::Kind;
+    if (!header.length) {
+        return {Kind::Problem, {},
+                header.problem.empty() ? "a message header without Content-Length was skipped"
+                                       : header.problem};
+    }
+    if (*header.length > MESSAGE_LIMIT) {
+        skip(*header.length);
+        return {Kind::Problem,
+                {},
+                "a message of " + std::to_string(*header.length) +
+                    " bytes is more than the server takes (" + std::to_string(MESSAGE_LIMIT) +
+                    "); it was skipped"};
+    }
+    // A line the server does not know beside a good length costs nothing
+    // but its mention: the body is still read.
+    IncomingMessage message{Kind::Body, {}, header.problem};
+    if (!readBody(static_cast<std::size_t>(*header.length), message.body)) {
+        return {};  // the input ended within the body
+    }
+    return message;
 }
 
 std::string framedMessage(std::string_view body) {

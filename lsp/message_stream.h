@@ -4,6 +4,7 @@
 // and N bytes of JSON.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,8 @@ inline constexpr std::int64_t MESSAGE_LIMIT = std::int64_t{64} * 1024 * 1024;
 
 struct IncomingMessage {
     enum class Kind {
-        Body,     // body holds the message's JSON text
-        Problem,  // the header was not as it should be; problem says how
+        Body,     // body holds the message's JSON text; problem may name an odd header line
+        Problem,  // the header was not as it should be, and no body was read; problem says how
         End,      // the input ended
     };
     Kind kind = Kind::End;
@@ -55,6 +56,16 @@ class MessageReader {
     IncomingMessage next();
 
   private:
+    // The header lines of one message as they come: its length, or what was
+    // wrong with them.
+    struct HeaderBlock {
+        bool anyLine = false;
+        std::optional<std::int64_t> length;
+        std::string problem;
+        void take(const std::string& line, bool tooLong);
+    };
+
+    IncomingMessage messageAfter(const HeaderBlock& header);
     bool fill();
     // The next header line without its line end; false at the end of input.
     bool readLine(std::string& line, bool& tooLong);

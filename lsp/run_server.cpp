@@ -21,9 +21,10 @@ int runLanguageServer(ByteSource& input, int outputFd, std::ostream& log) {
         if (message.kind == IncomingMessage::Kind::End) {
             break;
         }
-        if (message.kind == IncomingMessage::Kind::Problem) {
+        if (!message.problem.empty()) {
             server.frameProblem(message.problem);
-        } else {
+        }
+        if (message.kind == IncomingMessage::Kind::Body) {
             server.receive(message.body);
         }
     }

@@ -17,7 +17,11 @@ std::vector<std::string> readAll(std::string_view stream) {
     std::vector<std::string> seen;
     for (IncomingMessage message = reader.next(); message.kind != Kind::End;
          message = reader.next()) {
-        seen.push_back(message.kind == Kind::Body ? "body:" + message.body : "problem");
+        std::string what = message.kind == Kind::Body ? "body:" + message.body : "problem";
+        if (message.kind == Kind::Body && !message.problem.empty()) {
+            what += " (" + message.problem.substr(message.problem.find('"') + 1, 5) + ")";
+        }
+        seen.push_back(what);
     }
     return seen;
 }
@@ -40,6 +44,12 @@ TEST(MessageReader, TakesFramedBodiesAndGoesOnAfterBadHeaders) {
          "Content-Length: -2\r\n\r\n" + framedMessage("{}"),
          {"problem", "body:{}"}},
         {"a line that is no header", "hello\r\n\r\n" + framedMessage("{}"), {"problem", "body:{}"}},
+        {"a line that is no header beside a length",
+         "hello\r\n" + framedMessage("{}"),
+         {"body:{} (hello)"}},
+        {"a length with a sign",
+         "Content-Length: -99999999999999999999\r\n\r\n" + framedMessage("[]"),
+         {"problem", "body:[]"}},
         {"a header line without end", std::string(10000, 'x'), {}},
         {"a body cut short", "Content-Length: 10\r\n\r\n{}", {}},
     };
