@@ -52,11 +52,13 @@ CommandLine parseProgram(const std::vector<std::string>& arguments) {
     return line;
 }
 
+// The language server has nothing to set: --stdio changes nothing.
+struct LspOptions {};
+
 CommandLine parseLsp(const std::vector<std::string>& arguments) {
     ParsedArguments parsed = parseOptions(arguments, LSP_OPTIONS, "lsp");
     CommandLine line = withAction(Action::Lsp);
-    struct LspOptions {
-    } options;  // --stdio changes nothing
+    LspOptions options;
     const auto takeAny = [](const GivenOption&, LspOptions&) -> std::optional<std::string> {
         return std::nullopt;
     };
