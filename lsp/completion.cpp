@@ -51,8 +51,11 @@ std::string placeholder(int number, std::string_view text) {
 
 std::string choice(int number, std::initializer_list<std::string_view> values) {
     std::string stop = "${" + std::to_string(number) + "|";
+    const char* separator = "";
     for (std::string_view value : values) {
-        stop += (stop.back() == '|' ? "" : ",") + backslashed(value, ",|\\");
+        stop += separator;
+        stop += backslashed(value, ",|\\");
+        separator = ",";
     }
     return stop + "|}";
 }
