@@ -166,7 +166,8 @@ IncomingMessage MessageReader::next() {
 IncomingMessage MessageReader::messageAfter(const HeaderBlock& header) {
     using Kind = IncomingMessage::Kind;
     if (!header.length) {
-        return {Kind::Problem, {},
+        return {Kind::Problem,
+                {},
                 header.problem.empty() ? "a message header without Content-Length was skipped"
                                        : header.problem};
     }
