@@ -12,7 +12,13 @@ class Scanner {
     explicit Scanner(std::string_view source) : text(source) {}
 
     std::optional<int> number() {
+        std::optional<NumberAt> read = numberAt();
+        return read ? std::optional<int>(read->value) : std::nullopt;
+    }
+
+    std::optional<NumberAt> numberAt() {
         skipSpace();
+        const std::size_t start = pos;
         std::size_t at = pos;
         bool negative = at < text.size() && text[at] == '-';
         if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
@@ -31,13 +37,10 @@ class Scanner {
         }
         pos = at;
         value = negative ? -value : value;
-        if (value > INT_MAX) {
-            return INT_MAX;
-        }
-        if (value < INT_MIN) {
-            return INT_MIN;
-        }
-        return static_cast<int>(value);
+        const int read = value > INT_MAX   ? INT_MAX
+                         : value < INT_MIN ? INT_MIN
+                                           : static_cast<int>(value);
+        return NumberAt{read, start, pos - start};
     }
 
     std::optional<std::string> word() {
@@ -247,4 +250,27 @@ SetFlagValues readSetFlag(std::string_view text) {
         values.onOff = scanner.word();
     }
     return values;
+}
+
+std::optional<NumberAt> variableNumber(CommandCode code, std::string_view text) {
+    Scanner scanner(text);
+    switch (code) {
+        case CMD_ASK:  // "%d %d": the maximum length comes first
+            return scanner.number() ? scanner.numberAt() : std::nullopt;
+        case CMD_GETCHOICE:  // "%s %d": the choices come first
+            return scanner.word() ? scanner.numberAt() : std::nullopt;
+        case CMD_IF:
+        case CMD_LISTANSWER:
+            return scanner.numberAt();
+        case CMD_OUTPUTANSWER: {
+            const LabelSplit split = splitAtLabel(text);
+            std::optional<NumberAt> read = Scanner(split.rest).numberAt();
+            if (read) {
+                read->offset += static_cast<std::size_t>(split.rest.data() - text.data());
+            }
+            return read;
+        }
+        default:
+            return std::nullopt;
+    }
 }

@@ -16,9 +16,12 @@
 //   SetFlag       flag ON|OFF         (flag: a letter A-D and a number 1-8, as in D7)
 //   Clearscreen, Endif, Else, PostInfo, Quit, UpdateBoards: no argument, the text " ".
 // Typed fields go into a text exactly as typed ("2.5", " 3", "5x" included).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "script/script_line.h"
 
 // The text of a command without argument: exactly one blank.
 inline constexpr std::string_view NO_ARGUMENT = " ";
@@ -129,4 +132,18 @@ struct SetFlagValues {           // "%c%d %s"
     bool on() const;
 };
 SetFlagValues readSetFlag(std::string_view text);
+
+// A number as a run reads it, and where its characters (sign included)
+// stand in the text.
+struct NumberAt {
+    int value;
+    std::size_t offset;
+    std::size_t length;
+};
+
+// The answer variable a line names, read as the run reads it: the second
+// number of Ask, the number after GetChoice's choices, the leading number of
+// If and ListAnswer, the number after OutputAnswer's label. Nothing for other
+// commands, or where the run reads no variable.
+std::optional<NumberAt> variableNumber(CommandCode code, std::string_view text);
 // SetSecurity and LogEntry: the simulator shows the whole text.
