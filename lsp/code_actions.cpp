@@ -65,31 +65,29 @@ void addEndifFixes(const ScriptView& view, const IfPairing& pairing, std::vector
 }
 
 // The last record of the stretch after a Quit that the run never reaches:
-// up to the Else or Endif that ends the Quit's block, or to the end.
-int endOfDeadStretch(const ScriptView& view, int quit) {
-    int depth = 0;
-    int record = quit + 1;
-    for (; record < view.records(); ++record) {
-        const CommandCode code = view.store().lines[record].code;
-        if (depth == 0 && (code == CMD_ELSE || code == CMD_ENDIF)) {
-            break;
+// up to the Else or Endif that ends the part of the innermost If holding the
+// Quit, or to the end.
+int endOfDeadStretch(const ScriptView& view, const IfPairing& pairing, int quit) {
+    int end = view.records();
+    for (const IfBlock& block : pairing.blocks) {
+        if (block.ifRecord < quit && quit < block.endifRecord) {
+            end = std::min(end, block.elseRecord > quit ? block.elseRecord : block.endifRecord);
         }
-        depth += code == CMD_IF ? 1 : code == CMD_ENDIF ? -1 : 0;
     }
-    return record - 1;
+    return end - 1;
 }
 
 // The lines after a Quit, when the analysis finds they never run and they
 // are file lines of their own (no record of them shares a line with a
 // record that runs).
-void addDeadLineFixes(const ScriptView& view, const std::vector<Finding>& findings,
-                      std::vector<Fix>& fixes) {
+void addDeadLineFixes(const ScriptView& view, const IfPairing& pairing,
+                      const std::vector<Finding>& findings, std::vector<Fix>& fixes) {
     const ScriptPlaces& places = view.load().places;
     for (int quit = 0; quit < view.records(); ++quit) {
         if (view.store().lines[quit].code != CMD_QUIT) {
             continue;
         }
-        const int last = endOfDeadStretch(view, quit);
+        const int last = endOfDeadStretch(view, pairing, quit);
         if (last <= quit) {
             continue;
         }
@@ -145,7 +143,7 @@ Json codeActions(const ScriptView& view, const std::string& uri, Range range,
         const bool allClosed = std::none_of(pairing.blocks.begin(), pairing.blocks.end(),
                                             [](const IfBlock& b) { return b.endifRecord < 0; });
         if (allClosed) {
-            addDeadLineFixes(view, checkLoadedScript(view.store(), view.load()), fixes);
+            addDeadLineFixes(view, pairing, checkLoadedScript(view.store(), view.load()), fixes);
         }
     }
     for (const Fix& fix : fixes) {
