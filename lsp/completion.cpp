@@ -237,7 +237,7 @@ std::string lineBeforeCursor(const ScriptView& view, Position position) {
     const TextDocument& document = view.document();
     const std::size_t start = document.offsetOf({position.line, 0}, view.encoding());
     const std::size_t end = document.offsetOf(position, view.encoding());
-    return scriptBytesOf(std::string_view(document.text()).substr(start, end - start));
+    return scriptBytesOf(std::string_view(document.text()).substr(start, end - start)).bytes;
 }
 
 // White space, then the digits of a number typed so far.

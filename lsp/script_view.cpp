@@ -24,34 +24,31 @@ std::optional<char> byteOf(char32_t code) {
 
 }  // namespace
 
-std::string scriptBytesOf(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
+ScriptBytes scriptBytesOf(std::string_view text) {
+    ScriptBytes script;
+    script.bytes.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const Utf8Character c = utf8CharacterAt(text, at);
-        bytes += byteOf(c.code).value_or(UNKNOWN_CHARACTER);
+        const std::optional<char> byte = byteOf(c.code);
+        script.representable = script.representable && byte.has_value();
+        script.bytes += byte.value_or(UNKNOWN_CHARACTER);
         at += c.bytes;
     }
-    return bytes;
+    return script;
 }
 
 ScriptView::ScriptView(const TextDocument& document, PositionEncoding encoding)
     : source(document), positionEncoding(encoding) {
     const std::string& text = document.text();
-    std::string bytes;
-    bytes.reserve(text.size());
+    // A line feed is one byte in UTF-8 and in the script alike.
     fileLineStarts.push_back(0);
-    for (std::size_t at = 0; at < text.size();) {
-        const Utf8Character c = utf8CharacterAt(text, at);
-        std::optional<char> byte = byteOf(c.code);
-        allRepresentable = allRepresentable && byte.has_value();
-        bytes += byte.value_or(UNKNOWN_CHARACTER);
-        at += c.bytes;
-        if (c.code == '\n') {
-            fileLineStarts.push_back(at);
-        }
+    for (std::size_t feed = text.find('\n'); feed != std::string::npos;
+         feed = text.find('\n', feed + 1)) {
+        fileLineStarts.push_back(feed + 1);
     }
-    scriptLoad = loadScriptBytes(bytes, scriptStore);
+    const ScriptBytes script = scriptBytesOf(text);
+    allRepresentable = script.representable;
+    scriptLoad = loadScriptBytes(script.bytes, scriptStore);
 }
 
 std::size_t ScriptView::offsetOfLine(int line) const {

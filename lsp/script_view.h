@@ -18,8 +18,13 @@
 // The byte that stands for a character code page 437 lacks.
 inline constexpr char UNKNOWN_CHARACTER = '?';
 
-// The document's characters as code page 437 bytes, one byte each.
-std::string scriptBytesOf(std::string_view text);
+// The document's characters as code page 437 bytes, one byte each, and
+// whether the code page has every one of them.
+struct ScriptBytes {
+    std::string bytes;
+    bool representable = true;
+};
+ScriptBytes scriptBytesOf(std::string_view text);
 
 // True when offset is within the span or just after it: a cursor left
 // after the last character of a word or number still names it.

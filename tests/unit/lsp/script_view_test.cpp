@@ -14,7 +14,9 @@ TEST(ScriptView, EachCharacterIsOneByteOfTheScript) {
     const TextDocument document(TEXT, 1);
     const ScriptView view(document, PositionEncoding::Utf16);
     EXPECT_FALSE(view.representable());
-    EXPECT_EQ(scriptBytesOf(TEXT), "Display \"?\x82\" Bogus\nQuit\n");
+    EXPECT_EQ(scriptBytesOf(TEXT).bytes, "Display \"?\x82\" Bogus\nQuit\n");
+    EXPECT_FALSE(scriptBytesOf(TEXT).representable);
+    EXPECT_TRUE(scriptBytesOf("caf\xC3\xA9").representable);
     ASSERT_EQ(view.records(), 3);
     EXPECT_EQ(lineText(view.store().lines[0]), "\"?\x82\"");
 }
