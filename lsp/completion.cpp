@@ -158,13 +158,7 @@ Json keywordItems(const ClientOptions& client) {
 
 // The command of an assignment without its variable: "GetChoice YN", "Ask 30".
 std::string assigningCommand(const ScriptLine& line, TextSpan variable) {
-    std::string_view before = lineText(line).substr(0, variable.offset);
-    while (!before.empty() && isWhiteSpace(before.front())) {
-        before.remove_prefix(1);
-    }
-    while (!before.empty() && isWhiteSpace(before.back())) {
-        before.remove_suffix(1);
-    }
+    const std::string_view before = trimmedText(lineText(line).substr(0, variable.offset));
     const std::string keyword = commandKeyword(line.code);
     return before.empty() ? keyword : keyword + " " + cp437ToUtf8(before);
 }

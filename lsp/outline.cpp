@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -50,16 +49,9 @@ std::vector<RecordRole> rolesOf(int records, const std::vector<IfBlock>& blocks,
     return roles;
 }
 
-std::string trimmed(std::string text) {
-    const auto blank = [](char c) { return isWhiteSpace(c); };
-    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
-    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
-    return text;
-}
-
 // The line as the editor shows it, for a person to recognise it by.
 std::string shownLine(const ScriptView& view, int record) {
-    return trimmed(cp437ToUtf8(displayForm(view.store().lines[record])));
+    return cp437ToUtf8(trimmedText(displayForm(view.store().lines[record])));
 }
 
 // An If or Else part from its first record; the end of its range comes

@@ -21,3 +21,13 @@ bool setLine(ScriptLine& line, CommandCode code, std::string_view text) {
     line.code = code;
     return setLineText(line, text);
 }
+
+std::string_view trimmedText(std::string_view text) {
+    while (!text.empty() && isWhiteSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isWhiteSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}

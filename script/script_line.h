@@ -61,3 +61,6 @@ bool setLine(ScriptLine& line, CommandCode code, std::string_view text);
 constexpr bool isWhiteSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
+
+// The text without the white space at its start and end.
+std::string_view trimmedText(std::string_view text);
