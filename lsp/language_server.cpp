@@ -55,27 +55,32 @@ PositionEncoding chosenEncoding(const Json& params) {
     return PositionEncoding::Utf16;
 }
 
-// A path of the client's capabilities that is true; false when any part is missing.
-bool capable(const Json& params, std::initializer_list<const char*> path) {
-    const Json* at = &params;
+// The member at a path of nested objects; nothing when any part is missing.
+const Json* memberAt(const Json& json, std::initializer_list<const char*> path) {
+    const Json* at = &json;
     for (const char* name : path) {
         if (!at->is_object() || !at->contains(name)) {
-            return false;
+            return nullptr;
         }
         at = &(*at)[name];
     }
-    return at->is_boolean() && at->get<bool>();
+    return at;
+}
+
+// A path of the client's capabilities that is true; false when any part is missing.
+bool capable(const Json& params, std::initializer_list<const char*> path) {
+    const Json* at = memberAt(params, path);
+    return at != nullptr && at->is_boolean() && at->get<bool>();
 }
 
 bool takesMarkdown(const Json& params) {
-    const Json* at = &params;
-    for (const char* name : {"capabilities", "textDocument", "hover", "contentFormat"}) {
-        if (!at->is_object() || !at->contains(name)) {
-            return true;  // a client that names no formats takes the protocol's default
-        }
-        at = &(*at)[name];
+    const Json* formats =
+        memberAt(params, {"capabilities", "textDocument", "hover", "contentFormat"});
+    if (formats == nullptr) {
+        return true;  // a client that names no formats takes the protocol's default
     }
-    return at->is_array() && std::find(at->begin(), at->end(), "markdown") != at->end();
+    return formats->is_array() &&
+           std::find(formats->begin(), formats->end(), "markdown") != formats->end();
 }
 
 // What a request about one document hands to its feature.
@@ -271,8 +276,7 @@ void LanguageServer::notification(const std::string& method, const Json& params)
     }
 }
 
-TextDocument& LanguageServer::openDocument(const Json& params) {
-    const std::string uri = documentUri(params);
+TextDocument& LanguageServer::openDocument(const std::string& uri) {
     const auto found = openDocuments.find(uri);
     if (found == openDocuments.end()) {
         invalidParams("no open document has the URI " + uri);
@@ -292,8 +296,8 @@ void LanguageServer::didOpen(const Json& params) {
 }
 
 void LanguageServer::didChange(const Json& params) {
-    TextDocument& document = openDocument(params);
     const std::string uri = documentUri(params);
+    TextDocument& document = openDocument(uri);
     const Json& changes = params.at("contentChanges");
     if (!changes.is_array()) {
         invalidParams("contentChanges is not a list");

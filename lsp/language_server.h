@@ -47,7 +47,7 @@ class LanguageServer {
     void didChange(const Json& params);
     void didClose(const Json& params);
     void publishDiagnostics(const std::string& uri, const TextDocument& document);
-    TextDocument& openDocument(const Json& params);
+    TextDocument& openDocument(const std::string& uri);
 
     void respond(const Json& id, Json result);
     void respondError(const Json& id, int code, const std::string& message);
