@@ -5,27 +5,13 @@
 #include <vector>
 
 #include "script/script_loader.h"
+#include "sim/text_caller.h"
 
 namespace {
 
 constexpr std::size_t CONTEXT = 3;  // unchanged lines around a change, as diff -u shows
 
 using Lines = std::vector<std::string_view>;
-
-// The statements of an answer file: its lines without their CR LF or LF.
-Lines statementsOf(std::string_view file) {
-    Lines lines;
-    while (!file.empty()) {
-        std::size_t end = file.find('\n');
-        std::string_view line = file.substr(0, end);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        file.remove_prefix(end == std::string_view::npos ? file.size() : end + 1);
-    }
-    return lines;
-}
 
 // One line of the diff: ' ' kept, '-' only expected, '+' only written.
 struct DiffLine {
@@ -178,8 +164,9 @@ std::string answerFileDifference(const std::string& expectedName, std::string_vi
     if (expected == written) {
         return {};
     }
-    const Lines a = statementsOf(expected);
-    const Lines b = statementsOf(written);
+    // The statements of the answer files: their lines.
+    const Lines a = textLines(expected);
+    const Lines b = textLines(written);
     const std::string head =
         "zemlor: " + writtenName + ": the answer file differs from " + expectedName;
     auto first = std::mismatch(a.begin(), a.end(), b.begin(), b.end());

@@ -148,16 +148,21 @@ void TextCaller::getChoice(SimulationState& state, std::string_view choices,
     storeAnswer(state, variable, std::string_view(&typed, 1));
 }
 
-std::vector<std::string> answerLines(std::string_view text) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> textLines(std::string_view text) {
+    std::vector<std::string_view> lines;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         if (line.ends_with('\r')) {
             line.remove_suffix(1);
         }
-        lines.emplace_back(line);
+        lines.push_back(line);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     return lines;
+}
+
+std::vector<std::string> answerLines(std::string_view text) {
+    const std::vector<std::string_view> lines = textLines(text);
+    return {lines.begin(), lines.end()};
 }

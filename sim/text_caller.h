@@ -61,5 +61,9 @@ class TextCaller final : public CallerSide {
     int shownAttr = -1;  // the attribute the colour sequences last set; -1 none
 };
 
+// The lines of a text without their line ends, LF or CR LF; a last line
+// without one counts too.
+std::vector<std::string_view> textLines(std::string_view text);
+
 // The answers of a text, one a line; a line may end in CR LF.
 std::vector<std::string> answerLines(std::string_view text);
