@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "invariant.h"
 #include "platform/bios_keys.h"
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr std::uint8_t TIMEOUT_MARK = 0xFF;
 constexpr std::size_t MOST_KEYS_PER_BYTE = 3;
 constexpr std::size_t MOST_KEYS_PER_TIMEOUT = 2;
-
-void check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 void checkKey(std::uint16_t key, bool utf8) {
     std::uint8_t ascii = asciiOf(key);

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "invariant.h"
 #include "lsp/language_server.h"
 #include "lsp/message_stream.h"
 
@@ -36,13 +37,6 @@ constexpr char BODY_SEPARATOR = '\0';
 constexpr std::string_view INITIALIZE =
     R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"capabilities":)"
     R"({"textDocument":{"completion":{"completionItem":{"snippetSupport":true}}}}}})";
-
-void check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool isRequestId(const Json& id) {
     return id.is_number_integer() || id.is_string();

@@ -14,17 +14,11 @@
 #include <vector>
 
 #include "analysis/check_script.h"
+#include "invariant.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 
 namespace {
-
-void check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 LineStore storeOf(std::int32_t capacity) {
     LineStore store;

@@ -28,6 +28,7 @@
 #include <system_error>
 #include <vector>
 
+#include "invariant.h"
 #include "platform/cp437_text.h"
 #include "script/script_reader.h"
 #include "sim/answer_log.h"
@@ -44,13 +45,6 @@ constexpr std::uint8_t OPTION_UTF8_ANSWERS = 2;
 // of its text, or of the answer it lists: two notes with their line ends, as
 // an If that warns and then finds no Endif gives.
 constexpr std::size_t CALLS_BEYOND_TEXT = 8;
-
-void check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // The caller the interpreter sees: the text caller, with every call counted
 // against the most the script's lines can make, so that a run that goes
