@@ -30,7 +30,7 @@ std::string shownLine(int n) {
     return text;
 }
 
-// A blank the capture left out (see Editor::expectRowAttribute).
+// A blank the capture left out (see Editor::rowAttributeMismatch).
 bool unreported(const PaneCell& cell) {
     return cell.glyph == " " && cell.fg < 0 && cell.bg < 0;
 }
@@ -83,22 +83,23 @@ struct Editor {
         return withExitStatus("env " + shellVariables + " " + shellQuote(ZEMLOR));
     }
 
-    // Waits until the text area shows the page, then checks its colours.
+    // Waits until the text area shows the page in its colours. Keys sent
+    // before may still be on their way while the text already matches (the
+    // Up keys back to the top row of a page change only colours), so the
+    // colours are part of what is waited for.
     PaneScreen expectPage(const Page& page) {
-        PaneScreen screen =
-            session.waitFor([&](const PaneScreen& s) { return showsPageText(s, page); },
-                            "the page from line " + std::to_string(page.top) +
-                                " with the cursor on line " + std::to_string(page.cursor));
-        for (int row = FIRST_TEXT_ROW; row < FIRST_TEXT_ROW + PAGE_ROWS; ++row) {
-            int line = page.top + row - FIRST_TEXT_ROW;
-            bool inBlock = line >= page.blockFirst && line <= page.blockLast;
-            int attribute = line == page.cursor ? ATTR_CURRENT : inBlock ? ATTR_BLOCK : ATTR_TEXT;
-            if (line >= static_cast<int>(page.lines.size()) && line != page.cursor) {
-                attribute = 0x07;  // beyond the end: black
-            }
-            expectRowAttribute(screen, row, attribute);
+        std::string mismatch;
+        try {
+            return session.waitFor(
+                [&](const PaneScreen& s) {
+                    mismatch = pageMismatch(s, page);
+                    return mismatch.empty();
+                },
+                "the page from line " + std::to_string(page.top) + " with the cursor on line " +
+                    std::to_string(page.cursor));
+        } catch (const ScreenTimeout& timeout) {
+            throw ScreenTimeout(mismatch + "\n" + timeout.what());
         }
-        return screen;
     }
 
     static std::string rowText(const Page& page, int line) {
@@ -108,20 +109,37 @@ struct Editor {
         }
         return text + std::string(80 - text.size(), ' ');
     }
-    static bool showsPageText(const PaneScreen& screen, const Page& page) {
+    static int rowAttribute(const Page& page, int line) {
+        if (line == page.cursor) {
+            return ATTR_CURRENT;
+        }
+        if (line >= static_cast<int>(page.lines.size())) {
+            return 0x07;  // beyond the end: black
+        }
+        bool inBlock = line >= page.blockFirst && line <= page.blockLast;
+        return inBlock ? ATTR_BLOCK : ATTR_TEXT;
+    }
+    // The first difference between the text area and the page; empty when
+    // there is none.
+    static std::string pageMismatch(const PaneScreen& screen, const Page& page) {
         for (int row = FIRST_TEXT_ROW; row < FIRST_TEXT_ROW + PAGE_ROWS; ++row) {
-            if (screen.text(row) != rowText(page, page.top + row - FIRST_TEXT_ROW)) {
-                return false;
+            int line = page.top + row - FIRST_TEXT_ROW;
+            if (screen.text(row) != rowText(page, line)) {
+                return "row " + std::to_string(row) + " does not show line " + std::to_string(line);
+            }
+            std::string colours = rowAttributeMismatch(screen, row, rowAttribute(page, line));
+            if (!colours.empty()) {
+                return colours;
             }
         }
-        return true;
+        return "";
     }
     // A whole row in one attribute: the characters in it, the blanks in
     // its background (a blank shows nothing of its foreground). The capture
     // leaves out the blanks that a clear-to-end-of-line made at the end of
     // some rows; they come back as cells in the terminal's default colours,
     // which the program never uses, and cannot be checked.
-    static void expectRowAttribute(const PaneScreen& screen, int row, int attribute) {
+    static std::string rowAttributeMismatch(const PaneScreen& screen, int row, int attribute) {
         for (int col = 0; col < 80; ++col) {
             const PaneCell& cell =
                 screen.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
@@ -131,12 +149,12 @@ struct Editor {
             }
             int shown = screen.pcAttribute(row, col);
             if (blank ? shown >> 4 != attribute >> 4 : shown != attribute) {
-                ADD_FAILURE() << "row " << row << ", column " << col << " shows attribute " << shown
-                              << ", not " << attribute << "\n"
-                              << screen.dump();
-                return;
+                return "row " + std::to_string(row) + ", column " + std::to_string(col) +
+                       " shows attribute " + std::to_string(shown) + ", not " +
+                       std::to_string(attribute);
             }
         }
+        return "";
     }
 
     TempDirectory directory;
@@ -369,8 +387,8 @@ TEST(EditorHelpAndShell, AShellThatCannotStartIsToldOverTheEditorsScreen) {
         for (int row = 0; row < 24; ++row) {
             EXPECT_EQ(told.text(row), before.text(row)) << "row " << row;
         }
-        editor.expectRowAttribute(told, 23, ATTR_CURRENT);
-        editor.expectRowAttribute(told, 22, ATTR_TEXT);
+        EXPECT_EQ(Editor::rowAttributeMismatch(told, 23, ATTR_CURRENT), "") << told.dump();
+        EXPECT_EQ(Editor::rowAttributeMismatch(told, 22, ATTR_TEXT), "") << told.dump();
 
         session.sendKeys({"x"});
         PaneScreen after = session.waitFor(
