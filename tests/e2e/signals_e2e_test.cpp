@@ -130,13 +130,14 @@ class FileCreations {
     int fd;
 };
 
-// True once the process has stopped (state T in /proc/PID/stat).
-bool isStopped(int pid) {
+// The state letter of the process ('T' stopped, 'Z' ended but not yet
+// reaped), or 0 once it is gone.
+char processState(int pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     std::getline(stat, line);
     std::size_t end = line.rfind(')');
-    return end != std::string::npos && line.compare(end + 2, 1, "T") == 0;
+    return end != std::string::npos && end + 2 < line.size() ? line[end + 2] : '\0';
 }
 
 // A script of many lines, so that its save takes a while.
@@ -206,14 +207,10 @@ TEST(SignalsE2e, TermWhileTheShellRunsEndsPromptlyAndHangsTheShellUp) {
     app.expectTerminalAsFound();
 }
 
-// With a script named on the command line the program ends after the save,
-// with no key wait in between to notice a signal. The program is stopped as
-// soon as its save has made its new file, signalled while the new file is
-// still only hidden beside the script, and let go on.
 // One try of the test below: the program is stopped as soon as its save has
 // made its new file. False when the save outran the stop (the new file was
-// already renamed onto the script), so that the try proves nothing; the run
-// is then let go on to its end.
+// already renamed onto the script, or the program had already ended), so
+// that the try proves nothing; the run is then let go on to its end.
 bool signalledMidSave(int signal, const std::string& script) {
     TempDirectory directory;
     directory.write("long.q-a", script);
@@ -235,10 +232,16 @@ bool signalledMidSave(int signal, const std::string& script) {
     if (!newFile) {
         return false;
     }
-    EXPECT_EQ(::kill(pid, SIGSTOP), 0);
-    waitUntil([&] { return isStopped(pid); }, "the program to stop");
-    if (!directory.exists(*newFile)) {
-        EXPECT_EQ(::kill(pid, SIGCONT), 0);
+    ::kill(pid, SIGSTOP);  // fails only when the program has ended and been reaped
+    char state = '\0';
+    waitUntil(
+        [&] {
+            state = processState(pid);
+            return state == 'T' || state == 'Z' || state == '\0';
+        },
+        "the program to stop or end");
+    if (state != 'T' || !directory.exists(*newFile)) {
+        ::kill(pid, SIGCONT);
         EXPECT_EQ(waitForExitStatus(directory), 0);
         return false;
     }
@@ -252,6 +255,10 @@ bool signalledMidSave(int signal, const std::string& script) {
     return true;
 }
 
+// With a script named on the command line the program ends after the save,
+// with no key wait in between to notice a signal. The program is stopped as
+// soon as its save has made its new file, signalled while the new file is
+// still only hidden beside the script, and let go on.
 TEST(SignalsE2e, SignalDuringTheSaveOfAScriptNamedOnTheCommandLineEndsWithStatusOne) {
     constexpr int TRIES = 10;  // a busy machine may let a save outrun the stop now and then
     const std::string script = longScript();
