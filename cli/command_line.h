@@ -21,13 +21,17 @@ struct CheckOptions {
     Severity failOn = Severity::Warning;  // --fail-on: exit 1 on a finding at this level or above
 };
 
-// How `simulate` sets the run up: the caller's flags and level start as the
-// set-up screen starts them.
-struct SimulateOptions {
-    std::string answers;  // the answers file, "-" for standard input; empty: none
+// The caller of a run, as `simulate` and `paths` set it up: the flags and
+// the level start as the set-up screen starts them.
+struct CallerOptions {
     std::array<FlagSet, FLAG_SET_COUNT> flags{FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF,
                                               FLAGS_ALL_OFF};
     std::string level = "0";
+};
+
+// How `simulate` sets the run up.
+struct SimulateOptions : CallerOptions {
+    std::string answers;  // the answers file, "-" for standard input; empty: none
     std::string answerFile = ANSWER_FILE_NAME;
     bool answerFileGiven = false;  // --asw: answerFile exactly as given, not as F2 finds it
     std::string listing;           // where the closing listing goes; empty: nowhere
@@ -39,12 +43,9 @@ enum class PathsFormat { Text, Json };
 
 // What `paths` reports and where it keeps the paths, and the caller of each
 // run as `simulate` sets it up.
-struct PathsOptions {
+struct PathsOptions : CallerOptions {
     std::string out;  // the folder for each path's answers and answer file; empty: none
     PathsFormat format = PathsFormat::Text;
-    std::array<FlagSet, FLAG_SET_COUNT> flags{FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF,
-                                              FLAGS_ALL_OFF};
-    std::string level = "0";
 };
 
 struct CommandLine {

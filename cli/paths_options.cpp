@@ -13,20 +13,6 @@ constexpr OptionForm PATHS_OPTIONS[] = {
     {"level", true}, {"help", false, 'h'}, {"version", false, 'V'},
 };
 
-// The caller's flags and level are taken as `simulate` takes them, so that
-// both commands accept the same values and say the same of a wrong one.
-std::optional<std::string> applyCallerOption(std::string_view name, const std::string& value,
-                                             PathsOptions& options) {
-    if (name == "flags") {
-        return applyFlagSetting(value, options.flags);
-    }
-    if (std::optional<std::string> problem = levelProblem(value)) {
-        return problem;
-    }
-    options.level = value;
-    return std::nullopt;
-}
-
 std::optional<std::string> applyOption(const GivenOption& given, PathsOptions& options) {
     const std::string_view name = given.form->name;
     const std::string& value = given.value;

@@ -22,8 +22,7 @@ class PathCaller final : public CallerSide {
                const PathsOptions& options)
         : store(lines),
           answers(std::move(firstAnswers)),
-          callerFlags(options.flags),
-          callerLevel(options.level),
+          caller(options),
           shown({}, options.flags, options.level) {}
 
     void newLine() override { shown.newLine(); }
@@ -56,14 +55,13 @@ class PathCaller final : public CallerSide {
         if (taken == answers.size()) {
             answers.push_back(defaultAnswer(store.lines[state.line]));
         }
-        return TextCaller({answers[taken++]}, callerFlags, callerLevel);
+        return TextCaller({answers[taken++]}, caller.flags, caller.level);
     }
 
     const LineStore& store;
     std::vector<std::string> answers;
     std::size_t taken = 0;
-    std::array<FlagSet, FLAG_SET_COUNT> callerFlags;
-    std::string callerLevel;
+    const CallerOptions& caller;  // outlives the runner, as pathRunner asks
     TextCaller shown;
     std::string refusal;
 };

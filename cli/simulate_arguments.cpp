@@ -39,40 +39,7 @@ bool namesPath(std::string_view name) {
     return name == "answers" || name == "asw" || name == "listing" || name == "expect";
 }
 
-// Sets the option given from its value; a problem when it cannot.
-std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions& options) {
-    const std::string_view name = given.form->name;
-    const std::string& value = given.value;
-    if (value.empty() && namesPath(name)) {
-        return "--" + std::string(name) + " needs a path: an empty one names no file";
-    }
-    if (name == "answers") {
-        options.answers = value;
-    } else if (name == "flags") {
-        return applyFlagSetting(value, options.flags);
-    } else if (name == "level") {
-        if (std::optional<std::string> problem = levelProblem(value)) {
-            return problem;
-        }
-        options.level = value;
-    } else if (name == "asw") {
-        options.answerFile = value;
-        options.answerFileGiven = true;
-    } else if (name == "color") {
-        if (value != "always" && value != "never" && value != "auto") {
-            return "'" + value + "': --color is always, never or auto";
-        }
-        options.colour = value == "always" || (value == "auto" && standardOutputIsTerminal());
-    } else if (name == "expect") {
-        options.expect = value;
-    } else {
-        options.listing = value;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
+// Why a --level value is no security level; nothing when it is one.
 std::optional<std::string> levelProblem(const std::string& value) {
     if (isLevel(value)) {
         return std::nullopt;
@@ -82,11 +49,9 @@ std::optional<std::string> levelProblem(const std::string& value) {
            " in at most " + std::to_string(SECURITY_CHARS) + " characters";
 }
 
-std::string flagSettingForm() {
-    return "A=1,3 (a set " + std::string(1, FLAG_LETTER_FIRST) + " to " +
-           std::string(1, FLAG_LETTER_LAST) + ", flags 1 to " + std::to_string(FLAGS_PER_SET) + ")";
-}
-
+// Turns the flags of a set on as "A=1,3" names them; the problem, and no flag
+// changed, when the text is not a set letter, "=" and flag numbers apart by
+// commas.
 std::optional<std::string> applyFlagSetting(const std::string& setting,
                                             std::array<FlagSet, FLAG_SET_COUNT>& flags) {
     const std::string problem = "'" + setting + "': flags are set as " + flagSettingForm();
@@ -112,6 +77,52 @@ std::optional<std::string> applyFlagSetting(const std::string& setting,
         }
         numbers.remove_prefix(comma + 1);
     }
+}
+
+// Sets the option given from its value; a problem when it cannot.
+std::optional<std::string> applyOption(const GivenOption& given, SimulateOptions& options) {
+    const std::string_view name = given.form->name;
+    const std::string& value = given.value;
+    if (value.empty() && namesPath(name)) {
+        return "--" + std::string(name) + " needs a path: an empty one names no file";
+    }
+    if (name == "answers") {
+        options.answers = value;
+    } else if (name == "flags" || name == "level") {
+        return applyCallerOption(name, value, options);
+    } else if (name == "asw") {
+        options.answerFile = value;
+        options.answerFileGiven = true;
+    } else if (name == "color") {
+        if (value != "always" && value != "never" && value != "auto") {
+            return "'" + value + "': --color is always, never or auto";
+        }
+        options.colour = value == "always" || (value == "auto" && standardOutputIsTerminal());
+    } else if (name == "expect") {
+        options.expect = value;
+    } else {
+        options.listing = value;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string flagSettingForm() {
+    return "A=1,3 (a set " + std::string(1, FLAG_LETTER_FIRST) + " to " +
+           std::string(1, FLAG_LETTER_LAST) + ", flags 1 to " + std::to_string(FLAGS_PER_SET) + ")";
+}
+
+std::optional<std::string> applyCallerOption(std::string_view name, const std::string& value,
+                                             CallerOptions& caller) {
+    if (name == "flags") {
+        return applyFlagSetting(value, caller.flags);
+    }
+    if (std::optional<std::string> problem = levelProblem(value)) {
+        return problem;
+    }
+    caller.level = value;
+    return std::nullopt;
 }
 
 CommandLine parseSimulate(const std::vector<std::string>& arguments) {

@@ -2,6 +2,7 @@
 // The options of `zemlor simulate` taken apart.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -10,14 +11,11 @@
 // error saying what is wrong.
 CommandLine parseSimulate(const std::vector<std::string>& arguments);
 
-// Turns the flags of a set on as "A=1,3" names them; the problem, and no flag
-// changed, when the text is not a set letter, "=" and flag numbers apart by
-// commas.
-std::optional<std::string> applyFlagSetting(const std::string& setting,
-                                            std::array<FlagSet, FLAG_SET_COUNT>& flags);
-
 // How --flags is written, as its usage and its errors say it.
 std::string flagSettingForm();
 
-// Why a --level value is no security level; nothing when it is one.
-std::optional<std::string> levelProblem(const std::string& value);
+// Sets the caller's --flags ("A=1,3": those flags of set A on) or --level
+// from its value, as `simulate` and `paths` both take them; the problem, and
+// nothing changed, when the value is wrong.
+std::optional<std::string> applyCallerOption(std::string_view name, const std::string& value,
+                                             CallerOptions& caller);
