@@ -105,10 +105,6 @@ int runCheck(const CommandLine& command, OutputCharset textCharset, std::ostream
     return exitStatus(tally);
 }
 
-CheckRun runCheck(const CommandLine& command) {
-    return runCheck(command, localeCharset());
-}
-
 CheckRun runCheck(const CommandLine& command, OutputCharset textCharset) {
     std::ostringstream report;
     std::ostringstream errors;

@@ -23,6 +23,4 @@ struct CheckRun {
     std::string errors;  // what the errors stream got
 };
 
-// Script text of the text format in the locale's charset (localeCharset).
-CheckRun runCheck(const CommandLine& command);
 CheckRun runCheck(const CommandLine& command, OutputCharset textCharset);
