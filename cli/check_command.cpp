@@ -48,7 +48,7 @@ void checkFile(const std::string& path, const CheckOptions& options, CheckReport
                CheckTally& tally, std::ostream& out, std::ostream& errors) {
     FileCheck checked = checkPath(path);
     if (!checked.unreadBecause.empty()) {
-        errors << "zemlor: " << path << ": " << checked.unreadBecause << "\n";
+        errors << problemWith(path, checked.unreadBecause);
         out << report.unreadFile({path, checked.unreadBecause});
         ++tally.filesUnread;
         return;

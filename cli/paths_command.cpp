@@ -20,10 +20,6 @@ constexpr int STATUS_SOME_NEVER_RUN = 1;
 constexpr int STATUS_NO_SCRIPT = 2;
 constexpr int STATUS_NOT_KEPT = 2;
 
-std::string problemWith(const std::string& path, const std::string& what) {
-    return "zemlor: " + path + ": " + what + "\n";
-}
-
 // Writes bytes to the file of that name; false, with why in errors, when it
 // cannot be written.
 bool writeNamed(const std::string& path, const std::string& bytes, std::string& errors) {

@@ -40,23 +40,22 @@ NamedOpen openRunOutput(const std::string& path) {
     if (place.standardStream >= 0) {
         return openedStandardStream(place.standardStream);
     }
-    if (!place.problem.empty()) {
-        NamedOpen refused;
-        refused.file = place.file;
-        refused.problem = place.problem;
-        return refused;
-    }
+    // openNamedOutput refuses a path that cannot be written with the very
+    // problem placeOfOutput found.
     return openNamedOutput(path);
+}
+
+std::string problemWith(const std::string& path, const std::string& what) {
+    return "zemlor: " + path + ": " + what + "\n";
 }
 
 std::string loadNotice(const std::string& path, int linesLoaded, const ScriptFit& fit) {
     if (fit.complete()) {
         return {};
     }
-    auto said = [&path](const std::string& what) { return "zemlor: " + path + ": " + what + "\n"; };
-    std::string notice = said(loadSummary(linesLoaded, fit));
+    std::string notice = problemWith(path, loadSummary(linesLoaded, fit));
     for (const std::string& sentence : leftOutSentences(fit)) {
-        notice += said(sentence);
+        notice += problemWith(path, sentence);
     }
     return notice;
 }

@@ -31,6 +31,10 @@ OutputPlace placeOfOutput(const std::string& path);
 // Opens the output that placeOfOutput describes.
 NamedOpen openRunOutput(const std::string& path);
 
+// A problem with a file, as a command says it on standard error:
+// "zemlor: PATH: WHAT" and a line end.
+std::string problemWith(const std::string& path, const std::string& what);
+
 // What a command says on standard error of a load that left part of the
 // script out, as the editor's notice says it: how many lines were loaded,
 // then a line for each kind of thing left out, each "zemlor: PATH: ...".

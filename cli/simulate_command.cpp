@@ -24,10 +24,6 @@ constexpr int STATUS_DONE = 0;
 constexpr int STATUS_FAILED = 1;
 constexpr int STATUS_NO_SCRIPT = 2;
 
-std::string problemWith(const std::string& path, const std::string& what) {
-    return "zemlor: " + path + ": " + what + "\n";
-}
-
 // Writes what the run has for the standard streams so far, so that an output
 // that goes through one of them comes after it, as on F2's screen.
 void writePending(SimulateRun& run) {

@@ -16,10 +16,6 @@ struct RunOutput {
     OutputPlace place;
 };
 
-std::string problemWith(const std::string& path, const std::string& what) {
-    return "zemlor: " + path + ": " + what + "\n";
-}
-
 // Two outputs through one standard stream share it in order: that is no overlap.
 bool overlap(const RunOutput& a, const RunOutput& b) {
     if (a.place.standardStream >= 0 && a.place.standardStream == b.place.standardStream) {

@@ -8,10 +8,6 @@
 
 namespace {
 
-std::string problemWith(const std::string& path, const std::string& what) {
-    return "zemlor: " + path + ": " + what + "\n";
-}
-
 // The closing listing as F2 shows it, one line each for the heading and the
 // statements.
 std::string listingText(const std::string& answerFile, OutputCharset charset) {
