@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "lsp/utf8_walk.h"
 #include "platform/cp437.h"
+#include "platform/utf8_walk.h"
 #include "script/command_table.h"
 
 namespace {

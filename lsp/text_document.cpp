@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lsp/utf8_walk.h"
+#include "platform/utf8_walk.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Steps through UTF-8 text one character at a time. The text a client sends
-// is valid UTF-8 (the JSON reader refuses anything else), but a step never
-// trusts that: a byte that begins no whole character is a character of its
+// Steps through UTF-8 text one character at a time. A step never trusts the
+// text to be UTF-8: a byte that begins no whole character (a stray
+// continuation, a cut or overlong form, a surrogate) is a character of its
 // own.
 #include <cstddef>
 #include <string_view>
