@@ -28,18 +28,6 @@ constexpr int FORMAT_SNIPPET = 2;
 
 // ---- The keywords, with their forms as snippets ----
 
-// The text with a backslash before each of the given characters.
-std::string backslashed(std::string_view text, std::string_view marks) {
-    std::string escaped;
-    for (char c : text) {
-        if (marks.find(c) != std::string_view::npos) {
-            escaped += '\\';
-        }
-        escaped += c;
-    }
-    return escaped;
-}
-
 // Text that a snippet takes as it stands.
 std::string snippetLiteral(std::string_view text) {
     return backslashed(text, "$}\\");

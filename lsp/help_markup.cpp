@@ -36,15 +36,19 @@ std::string Markup::code(std::string_view text) const {
     return fence + pad + std::string(text) + pad + fence;
 }
 
-std::string Markup::plain(std::string_view text) const {
+std::string backslashed(std::string_view text, std::string_view marks) {
     std::string escaped;
     for (char c : text) {
-        if (markdown && MARKDOWN_MARKS.find(c) != std::string_view::npos) {
+        if (marks.find(c) != std::string_view::npos) {
             escaped += '\\';
         }
         escaped += c;
     }
     return escaped;
+}
+
+std::string Markup::plain(std::string_view text) const {
+    return markdown ? backslashed(text, MARKDOWN_MARKS) : std::string(text);
 }
 
 std::string Markup::lines(const std::vector<std::string>& pieces) const {

@@ -10,6 +10,9 @@
 #include "analysis/command_help.h"
 #include "lsp/protocol.h"
 
+// The text with a backslash before each of the given characters.
+std::string backslashed(std::string_view text, std::string_view marks);
+
 class Markup {
   public:
     explicit Markup(bool inMarkdown) : markdown(inMarkdown) {}

@@ -1,6 +1,4 @@
-#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,10 +92,8 @@ std::string variableText(const ScriptView& view, const std::vector<VariableUse>&
 
 Json variableHover(const ScriptView& view, int record, std::size_t offset, const Markup& markup) {
     const std::vector<VariableUse> uses = variableUses(view.store());
-    const auto under = std::find_if(uses.begin(), uses.end(), [&](const VariableUse& use) {
-        return use.record == record && touches(use.span, offset);
-    });
-    if (under == uses.end()) {
+    const VariableUse* under = useAt(uses, record, offset);
+    if (under == nullptr) {
         return nullptr;
     }
     return hoverOf(variableText(view, uses, under->variable, markup),

@@ -229,11 +229,7 @@ Json LanguageServer::answer(const std::string& method, const Json& params) {
         throw RequestError(error_code::METHOD_NOT_FOUND, "the server has no method " + method);
     }
     const std::string uri = documentUri(params);
-    const auto document = openDocuments.find(uri);
-    if (document == openDocuments.end()) {
-        throw RequestError(error_code::INVALID_PARAMS, "no open document has the URI " + uri);
-    }
-    const ScriptView view(document->second, client.encoding);
+    const ScriptView view(openDocument(uri), client.encoding);
     return (*feature)({view, params, uri, client});
 }
 

@@ -134,3 +134,10 @@ std::optional<RecordPoint> ScriptView::recordAt(Position position) const {
     }
     return std::nullopt;
 }
+
+const VariableUse* useAt(const std::vector<VariableUse>& uses, int record, std::size_t offset) {
+    const auto under = std::find_if(uses.begin(), uses.end(), [&](const VariableUse& use) {
+        return use.record == record && touches(use.span, offset);
+    });
+    return under == uses.end() ? nullptr : &*under;
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/finding_places.h"
+#include "analysis/variable_uses.h"
 #include "lsp/text_document.h"
 #include "script/line_store.h"
 #include "script/script_loader.h"
@@ -31,6 +32,10 @@ ScriptBytes scriptBytesOf(std::string_view text);
 constexpr bool touches(TextSpan span, std::size_t offset) {
     return offset >= span.offset && offset <= span.offset + span.length;
 }
+
+// The use among uses whose variable number, in the record's text, the offset
+// touches; nullptr when the offset is on none.
+const VariableUse* useAt(const std::vector<VariableUse>& uses, int record, std::size_t offset);
 
 // Where a document position falls in the script: a record, and the offset
 // in its text (a position on the keyword has none).

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -20,10 +19,8 @@ std::vector<VariableUse> usesOfVariableAt(const ScriptView& view, Position posit
         return {};
     }
     std::vector<VariableUse> uses = variableUses(view.store());
-    const auto under = std::find_if(uses.begin(), uses.end(), [&](const VariableUse& use) {
-        return use.record == point->record && touches(use.span, *point->textOffset);
-    });
-    if (under == uses.end()) {
+    const VariableUse* under = useAt(uses, point->record, *point->textOffset);
+    if (under == nullptr) {
         return {};
     }
     const int variable = under->variable;
