@@ -9,8 +9,6 @@
 // is beyond ASCII, and a decoder that always gets back to reading keys.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "invariant.h"

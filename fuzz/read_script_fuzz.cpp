@@ -6,25 +6,18 @@
 // check of the same bytes must all stand within the file's lines.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/check_script.h"
+#include "fuzz_store.h"
 #include "invariant.h"
 #include "script/script_reader.h"
 #include "script/script_writer.h"
 
 namespace {
-
-LineStore storeOf(std::int32_t capacity) {
-    LineStore store;
-    store.create(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES);
-    return store;
-}
 
 void checkRecords(const LineStore& store) {
     check(store.count >= 0 && store.count <= store.capacity, "count within capacity");
@@ -37,15 +30,6 @@ void checkRecords(const LineStore& store) {
         const ScriptLine& line = store.lines[i];
         check(line.code == CMD_TEXT && line.text[0] == '\0', "records past count blank");
     }
-}
-
-// Makes a used store as it was when created, for the next input: creating a
-// store of a thousand records for every input would slow the fuzzer tenfold.
-void blank(LineStore& store) {
-    for (std::int32_t i = 0; i < store.count; ++i) {
-        setLine(store.lines[i], CMD_TEXT, "");
-    }
-    store.count = 0;
 }
 
 bool sameLines(const LineStore& a, const LineStore& b) {

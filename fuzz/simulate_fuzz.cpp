@@ -17,8 +17,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +26,7 @@
 #include <system_error>
 #include <vector>
 
+#include "fuzz_store.h"
 #include "invariant.h"
 #include "platform/cp437_text.h"
 #include "script/script_reader.h"
@@ -160,20 +159,8 @@ void checkOutputEnd(std::string_view output, bool colour) {
 }
 
 LineStore& reusedStore() {
-    static LineStore store = [] {
-        LineStore created;
-        created.create(static_cast<std::uint64_t>(STORE_MAX_LINES + 50) * SCRIPT_LINE_BYTES);
-        return created;
-    }();
+    static LineStore store = storeOf(STORE_MAX_LINES);
     return store;
-}
-
-// Makes a used store as it was when created, for the next input.
-void blank(LineStore& store) {
-    for (int line = 0; line < store.count; ++line) {
-        setLine(store.lines[line], CMD_TEXT, "");
-    }
-    store.count = 0;
 }
 
 }  // namespace
