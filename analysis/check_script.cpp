@@ -17,9 +17,7 @@ using Findings = std::vector<Finding>;
 void addNotLoaded(Findings& findings, const ScriptPlaces& places, int capacity) {
     auto add = [&](const FilePoint& point, std::string message) {
         if (point) {
-            findings.push_back({point.line, point.column, point.endColumn,
-                                findingRule("not-loaded").severity, "not-loaded",
-                                std::move(message)});
+            findings.push_back(findingAtPlace(point, "not-loaded", std::move(message)));
         }
     };
     add(places.firstUnread,
@@ -119,7 +117,7 @@ void addArgumentFindings(Findings& findings, const LineStore& store, const Scrip
 
 std::vector<Finding> checkLoadedScript(const LineStore& store, const ScriptLoad& load) {
     if (!load.loaded()) {
-        return {{1, 1, 1, findingRule("not-loaded").severity, "not-loaded", load.reason()}};
+        return {findingAtPlace({1, 1, 1}, "not-loaded", load.reason())};
     }
     const ScriptPlaces& places = load.places;
     Findings findings;

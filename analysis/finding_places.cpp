@@ -18,6 +18,10 @@ Finding finding(int line, int column, int endColumn, std::string_view code, std:
 
 }  // namespace
 
+Finding findingAtPlace(const FilePoint& point, std::string_view code, std::string message) {
+    return finding(point.line, point.column, point.endColumn, code, std::move(message));
+}
+
 std::optional<TextSpan> wordSpan(std::string_view text, int index) {
     std::size_t at = 0;
     for (int word = 0;; ++word) {

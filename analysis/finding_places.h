@@ -20,7 +20,10 @@ struct TextSpan {
 // other than white space; nothing when the text has fewer words.
 std::optional<TextSpan> wordSpan(std::string_view text, int index);
 
-// A finding of the given code (its severity is the code's) over a stretch of
+// A finding of the given code (its severity is the code's) at a place of the
+// file.
+Finding findingAtPlace(const FilePoint& point, std::string_view code, std::string message);
+// A finding of the given code over a stretch of
 // the text of record; an empty stretch marks the byte at its offset.
 Finding findingInText(const ScriptPlaces& places, int record, TextSpan span, std::string_view code,
                       std::string message);
