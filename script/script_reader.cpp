@@ -13,11 +13,11 @@ constexpr int CTRL_Z = 26;
 constexpr std::size_t LINE_CHUNK = 254;  // the most the reader takes as one line
 static_assert(SCRIPT_READ_LIMIT == std::int64_t{STORE_MAX_LINES} * (LINE_CHUNK + 2) * 16);
 
-// A reader's source, taken a byte at a time up to its limit. When the
-// source goes on beyond it, beyondLimit() is true.
+// A reader's source, taken a byte at a time up to SCRIPT_READ_LIMIT. When
+// the source goes on beyond it, beyondLimit() is true.
 class FileBytes {
   public:
-    FileBytes(std::FILE* source, std::int64_t limit) : file(source), most(limit), left(limit) {}
+    explicit FileBytes(std::FILE* source) : file(source) {}
     int next() {
         if (at == filled && !refill()) {
             return END_OF_FILE;
@@ -30,7 +30,6 @@ class FileBytes {
         return static_cast<unsigned char>(buffer[at++]);
     }
     bool beyondLimit() const { return overLimit; }
-    std::int64_t limit() const { return most; }
 
   private:
     bool refill() {
@@ -43,24 +42,20 @@ class FileBytes {
     char buffer[4096];
     std::size_t at = 0;
     std::size_t filled = 0;
-    std::int64_t most;
-    std::int64_t left;  // of the limit
+    std::int64_t left = SCRIPT_READ_LIMIT;
     bool overLimit = false;
 };
 
 class TextBytes {
   public:
-    TextBytes(std::string_view source, std::int64_t limit)
-        : bytes(source.substr(0, static_cast<std::size_t>(limit))),
-          most(limit),
+    explicit TextBytes(std::string_view source)
+        : bytes(source.substr(0, static_cast<std::size_t>(SCRIPT_READ_LIMIT))),
           overLimit(bytes.size() < source.size()) {}
     int next() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : END_OF_FILE; }
     bool beyondLimit() const { return overLimit && at == bytes.size(); }
-    std::int64_t limit() const { return most; }
 
   private:
     std::string_view bytes;  // those within the limit
-    std::int64_t most;
     bool overLimit;
     std::size_t at = 0;
 };
@@ -164,7 +159,7 @@ class LineReader {
             }
         }
         if (bytes.beyondLimit()) {
-            fit.readStoppedAt = bytes.limit();
+            fit.readStoppedAt = SCRIPT_READ_LIMIT;
             notePlace(&ScriptPlaces::readLimit, fileColumn);
         }
     }
@@ -285,13 +280,13 @@ int ScriptPlaces::columnInText(int record, std::size_t offset) const {
 }
 
 int readScriptFile(std::FILE* file, LineStore& store, ScriptFit& fit, ScriptPlaces* places) {
-    FileBytes bytes(file, SCRIPT_READ_LIMIT);
+    FileBytes bytes(file);
     int stored = readLines(bytes, store, fit, places);
     fit.readFailed = std::ferror(file) != 0;
     return stored;
 }
 
 int readScriptText(std::string_view bytes, LineStore& store, ScriptFit& fit, ScriptPlaces* places) {
-    TextBytes text(bytes, SCRIPT_READ_LIMIT);
+    TextBytes text(bytes);
     return readLines(text, store, fit, places);
 }
