@@ -1,12 +1,12 @@
 #include "sim/caller_input.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/bios_keys.h"
 #include "platform/cp437.h"
 #include "screen/screen.h"
-#include "script/letter_case.h"
 #include "sim/caller_window.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 // The dummy caller's typing: the answer of an Ask and the key of a GetChoice.
 // Neither can be abandoned; ESC is ignored like any other key they do not take.
-#include <cstddef>
 #include <optional>
 #include <string_view>
 
