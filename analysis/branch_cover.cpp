@@ -23,19 +23,6 @@ bool isTyped(char ch) {
     return isTypedTextCode(static_cast<std::uint8_t>(ch));
 }
 
-// The lengths an Ask takes an answer of.
-struct AnswerLengths {
-    std::size_t shortest;
-    std::size_t longest;
-};
-
-AnswerLengths lengthsOf(std::string_view askText) {
-    AskValues values = readAsk(askText);
-    const int maximum = values.maximum.value_or(0);
-    const int shortest = shortestAnswer(maximum, values.minimum.value_or(0));
-    return {static_cast<std::size_t>(std::max(shortest, 0)), longestAnswer(maximum)};
-}
-
 std::size_t defaultLength(const AnswerLengths& lengths) {
     return std::max(lengths.shortest, std::min<std::size_t>(1, lengths.longest));
 }
@@ -47,14 +34,10 @@ std::string typedChoices(std::string_view getChoiceText) {
     return choices;
 }
 
-bool isChoiceOf(char choice, std::string_view value) {
-    return value.size() == 1 && lowerLetter(value[0]) == lowerLetter(choice);
-}
-
 // An answer to the Ask whose If against value comes out as wanted.
 std::optional<std::string> askAnswerFor(std::string_view askText, const std::string& value,
                                         bool wanted) {
-    const AnswerLengths lengths = lengthsOf(askText);
+    const AnswerLengths lengths = answerLengths(readAsk(askText));
     if (wanted) {
         const bool fits = value.size() >= lengths.shortest && value.size() <= lengths.longest &&
                           std::all_of(value.begin(), value.end(), isTyped);
@@ -77,7 +60,7 @@ std::optional<std::string> askAnswerFor(std::string_view askText, const std::str
 std::optional<std::string> choiceFor(std::string_view getChoiceText, const std::string& value,
                                      bool wanted) {
     for (char choice : typedChoices(getChoiceText)) {
-        if (isChoiceOf(choice, value) == wanted) {
+        if (equalIgnoringCase(value, std::string_view(&choice, 1)) == wanted) {
             return std::string(1, choice);
         }
     }
@@ -248,7 +231,7 @@ class BranchCover {
 
 std::string defaultAnswer(const ScriptLine& line) {
     if (line.code == CMD_ASK) {
-        return std::string(defaultLength(lengthsOf(lineText(line))), 'a');
+        return std::string(defaultLength(answerLengths(readAsk(lineText(line)))), 'a');
     }
     if (line.code == CMD_GETCHOICE) {
         const std::string choices = typedChoices(lineText(line));

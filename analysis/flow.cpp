@@ -116,9 +116,9 @@ std::optional<Assignment> askAssignment(std::string_view text) {
     assignment.variable = *variable;
     assignment.span = wordAt(text, 1);
     assignment.typed = true;
-    const int maximum = ask.maximum.value_or(0);
-    assignment.longest = static_cast<int>(longestAnswer(maximum));
-    assignment.shortest = std::max(0, shortestAnswer(maximum, ask.minimum.value_or(0)));
+    const AnswerLengths lengths = answerLengths(ask);
+    assignment.longest = static_cast<int>(lengths.longest);
+    assignment.shortest = static_cast<int>(lengths.shortest);
     return assignment;
 }
 
@@ -330,7 +330,7 @@ struct OpenIf {
 };
 
 // The most Ifs open at once, Elses without an If counted as the run follows
-// them, so that the open Ifs are allocated once and never move.
+// them, so that the open Ifs are allocated once.
 std::size_t deepestNesting(const LineStore& store) {
     std::size_t open = 0;
     std::size_t deepest = 0;

@@ -15,6 +15,12 @@ int shortestAnswer(int maximum, int minimum) {
     return std::min(minimum, static_cast<int>(longestAnswer(maximum)));
 }
 
+AnswerLengths answerLengths(const AskValues& ask) {
+    const int maximum = ask.maximum.value_or(0);
+    const int shortest = shortestAnswer(maximum, ask.minimum.value_or(0));
+    return {static_cast<std::size_t>(std::max(shortest, 0)), longestAnswer(maximum)};
+}
+
 bool isOneOfChoices(std::string_view choices, char typed) {
     const char wanted = lowerLetter(typed);
     return std::any_of(choices.begin(), choices.end(),
