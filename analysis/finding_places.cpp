@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "script/command_table.h"
 
@@ -20,26 +21,6 @@ Finding finding(int line, int column, int endColumn, std::string_view code, std:
 
 Finding findingAtPlace(const FilePoint& point, std::string_view code, std::string message) {
     return finding(point.line, point.column, point.endColumn, code, std::move(message));
-}
-
-std::optional<TextSpan> wordSpan(std::string_view text, int index) {
-    std::size_t at = 0;
-    for (int word = 0;; ++word) {
-        while (at < text.size() && isWhiteSpace(text[at])) {
-            ++at;
-        }
-        if (at == text.size()) {
-            return std::nullopt;
-        }
-        std::size_t end = at;
-        while (end < text.size() && !isWhiteSpace(text[end])) {
-            ++end;
-        }
-        if (word == index) {
-            return TextSpan{at, end - at};
-        }
-        at = end;
-    }
 }
 
 Finding findingInText(const ScriptPlaces& places, int record, TextSpan span, std::string_view code,

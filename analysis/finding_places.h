@@ -1,30 +1,19 @@
 #pragma once
 // Where in the file a finding stands: a stretch of one record's text, or its
 // keyword, turned into the line and columns of the file the record came from.
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "analysis/finding.h"
+#include "script/arguments.h"
 #include "script/line_store.h"
 #include "script/script_reader.h"
-
-// A stretch of a record's text, in bytes.
-struct TextSpan {
-    std::size_t offset;
-    std::size_t length;
-};
-
-// The span of word index (from 0) of a text, words being runs of characters
-// other than white space; nothing when the text has fewer words.
-std::optional<TextSpan> wordSpan(std::string_view text, int index);
 
 // A finding of the given code (its severity is the code's) at a place of the
 // file.
 Finding findingAtPlace(const FilePoint& point, std::string_view code, std::string message);
-// A finding of the given code over a stretch of
-// the text of record; an empty stretch marks the byte at its offset.
+// A finding of the given code over a stretch of the text of record; an empty
+// stretch marks the byte at its offset.
 Finding findingInText(const ScriptPlaces& places, int record, TextSpan span, std::string_view code,
                       std::string message);
 // A finding over the first word of record: its keyword, or the unknown word.

@@ -43,7 +43,7 @@ class Scanner {
         return NumberAt{read, start, pos - start};
     }
 
-    std::optional<std::string> word() {
+    std::optional<TextSpan> wordSpan() {
         skipSpace();
         std::size_t start = pos;
         while (pos < text.size() && !isWhiteSpace(text[pos])) {
@@ -52,7 +52,15 @@ class Scanner {
         if (pos == start) {
             return std::nullopt;
         }
-        return std::string(text.substr(start, pos - start));
+        return TextSpan{start, pos - start};
+    }
+
+    std::optional<std::string> word() {
+        std::optional<TextSpan> span = wordSpan();
+        if (!span) {
+            return std::nullopt;
+        }
+        return std::string(text.substr(span->offset, span->length));
     }
 
     std::optional<char> character() {
@@ -101,16 +109,21 @@ std::string joined(std::string_view first, std::string_view second) {
 
 }  // namespace
 
-std::string argumentWord(std::string_view text, int index) {
+std::optional<TextSpan> wordSpan(std::string_view text, int index) {
     Scanner scanner(text);
-    std::optional<std::string> word;
+    std::optional<TextSpan> span;
     for (int i = 0; i <= index; ++i) {
-        word = scanner.word();
-        if (!word) {
-            return {};
+        span = scanner.wordSpan();
+        if (!span) {
+            return std::nullopt;
         }
     }
-    return *word;
+    return span;
+}
+
+std::string argumentWord(std::string_view text, int index) {
+    std::optional<TextSpan> span = wordSpan(text, index);
+    return span ? std::string(text.substr(span->offset, span->length)) : std::string();
 }
 
 std::string askArgument(std::string_view maximum, std::string_view variable,

@@ -26,8 +26,16 @@
 // The text of a command without argument: exactly one blank.
 inline constexpr std::string_view NO_ARGUMENT = " ";
 
+// A stretch of a text, in bytes.
+struct TextSpan {
+    std::size_t offset;
+    std::size_t length;
+};
+
 // The words of a text (runs of characters other than white space), counted
-// from 0; empty when the text has fewer.
+// from 0: where word index stands, nothing when the text has fewer; and the
+// word itself, empty when the text has fewer.
+std::optional<TextSpan> wordSpan(std::string_view text, int index);
 std::string argumentWord(std::string_view text, int index);
 
 // ---- Building a text from the dialog's fields ----
