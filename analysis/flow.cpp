@@ -60,30 +60,14 @@ struct VariableRead {
 
 // The variable that a ListAnswer, OutputAnswer or If reads.
 std::optional<VariableRead> readOf(CommandCode code, std::string_view text) {
-    std::optional<int> variable;
-    std::size_t offset = 0;
-    switch (code) {
-        case CMD_LISTANSWER:
-            variable = readListAnswer(text);
-            break;
-        case CMD_IF:
-            variable = readIf(text).variable;
-            break;
-        case CMD_OUTPUTANSWER: {
-            OutputAnswerValues output = readOutputAnswer(text);
-            variable = output.variable;
-            // The variable follows the label's closing quote.
-            offset = output.hasLabel ? output.label.size() + 2 : 0;
-            break;
-        }
-        default:
-            break;
-    }
-    variable = runVariable(variable);
-    if (!variable) {
+    if (code != CMD_LISTANSWER && code != CMD_IF && code != CMD_OUTPUTANSWER) {
         return std::nullopt;
     }
-    return VariableRead{*variable, wordFrom(text, offset)};
+    const std::optional<NumberAt> read = variableNumber(code, text);
+    if (!read || !isRunVariable(read->value)) {
+        return std::nullopt;
+    }
+    return VariableRead{read->value, wordFrom(text, read->offset)};
 }
 
 // Whether a GetChoice's wait can end: a choice that every caller types
