@@ -218,7 +218,7 @@ NamedOpen openNamedOutput(const std::string& path) {
         return result;
     }
     NamedFile opened = openedFile(descriptor);
-    opened.place = result.file.place.empty() ? placeOf(path) : result.file.place;
+    opened.place = result.file.place;
     result.file = opened;
     if (opened.kind == NamedKind::Folder || opened.kind == NamedKind::Other ||
         opened.kind == NamedKind::Missing) {
