@@ -12,6 +12,7 @@
 #include "script/letter_case.h"
 #include "script/line_store.h"
 #include "script/script_loader.h"
+#include "support/case_name.h"
 #include "unit/analysis/finding_lines.h"
 
 namespace {
@@ -27,15 +28,7 @@ std::string listed(const std::vector<Finding>& findings) {
     return findingLines(findings, false);
 }
 
-struct CheckCase {
-    const char* name;
-    std::string script;
-    std::vector<std::string> findings;  // as findingLine() writes them
-};
-
-void PrintTo(const CheckCase& c, std::ostream* out) {
-    *out << c.name;
-}
+using CheckCase = analysis_tests::FindingCase;
 
 class CheckScript : public testing::TestWithParam<CheckCase> {};
 
@@ -189,13 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
              "4:255-300 error unknown-command: unknown command \"" + std::string(46, 'x') + "\"",
              "5:12-12 error not-loaded: the bytes after the Ctrl-Z are not loaded"}},
         CheckCase{"a Ctrl-Z as the last byte leaves nothing out", "Quit\n\x1a", {}}),
-    [](const auto& test) {
-        std::string name = test.param.name;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    CaseName());
 
 TEST(CheckScriptStore, LinesBeyondTheStoreAreOneFindingAtTheFirstCommandLeftOut) {
     std::string script;

@@ -3,6 +3,7 @@
 // a failure shows which differ: "line:column-endColumn severity code: message".
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,17 @@ inline std::string expectedLines(const std::vector<std::string>& findings) {
         text += finding + "\n";
     }
     return text;
+}
+
+// A case of a table: a script and its findings, as findingLine writes them.
+struct FindingCase {
+    const char* name;
+    std::string script;
+    std::vector<std::string> findings;
+};
+
+inline void PrintTo(const FindingCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
 }  // namespace analysis_tests

@@ -3,26 +3,18 @@
 // and columns with its severity and message.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "analysis/check_script.h"
+#include "support/case_name.h"
 #include "unit/analysis/finding_lines.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-struct FlowCase {
-    const char* name;
-    std::string script;
-    std::vector<std::string> findings;  // as findingLine() writes them
-};
-
-void PrintTo(const FlowCase& c, std::ostream* out) {
-    *out << c.name;
-}
+using FlowCase = analysis_tests::FindingCase;
 
 class FlowScript : public testing::TestWithParam<FlowCase> {};
 
@@ -272,12 +264,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"2:1-7 warning unreachable: never runs: the Quit of line 1 ends the run "
                   "before it"}},
         FlowCase{"blank and unknown lines after a Quit need no finding", "Quit\n\nHello\n", {}}),
-    [](const auto& test) {
-        std::string name = test.param.name;
-        for (char& c : name) {
-            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        }
-        return name;
-    });
+    CaseName());
 
 }  // namespace

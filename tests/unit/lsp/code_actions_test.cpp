@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lsp/features.h"
+#include "unit/lsp/text_edit.h"
 
 namespace {
 
@@ -22,12 +23,8 @@ Offered fixesOf(const std::string& text, int from, int to, const std::string& ap
         EXPECT_EQ(action["kind"], "quickfix");
         offered.titles.push_back(action["title"]);
         if (!apply.empty() && offered.titles.back().rfind(apply, 0) == 0) {
-            const Json& edit = action["edit"]["changes"][URI][0];
-            const Range range = rangeFrom(edit["range"]);
             TextDocument changed = document;
-            changed.replace(document.offsetOf(range.start, PositionEncoding::Utf16),
-                            document.offsetOf(range.end, PositionEncoding::Utf16),
-                            edit["newText"].get<std::string>());
+            applyEdit(changed, action["edit"]["changes"][URI][0], PositionEncoding::Utf16);
             offered.applied = changed.text();
         }
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lsp/features.h"
+#include "unit/lsp/text_edit.h"
 
 namespace {
 
@@ -13,10 +14,7 @@ std::string formatted(const std::string& text,
     const Json edits = formattingEdits(view);
     EXPECT_LE(edits.size(), 1U);
     for (const Json& edit : edits) {
-        const Range range = rangeFrom(edit["range"]);
-        document.replace(document.offsetOf(range.start, encoding),
-                         document.offsetOf(range.end, encoding),
-                         edit["newText"].get<std::string>());
+        applyEdit(document, edit, encoding);
     }
     return document.text();
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "script/script_writer.h"
 #include "script_lines.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ void PrintTo(const ReadCase& c, std::ostream* out) {
 }
 
 // The case's name as a test name: letters and digits, the rest underscores.
-const auto caseName = [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name) {
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-};
+const CaseName caseName;
 
 class ReadLine : public ::testing::TestWithParam<ReadCase> {};
 
