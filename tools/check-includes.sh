@@ -8,10 +8,11 @@
 # file:line: text. SOURCE_ROOT is the top of the source tree (this one when
 # none is given).
 set -euo pipefail
+source "$(dirname "$0")/layers.sh"
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
 layers=()
-for folder in app script screen menu editor commands sim analysis lsp cli platform; do
+for folder in "${ZEMLOR_LAYER_FOLDERS[@]}"; do
     [ -d "$folder" ] && layers+=("$folder")
 done
 [ ${#layers[@]} -eq 0 ] && exit 0

@@ -6,6 +6,7 @@
 # test command stops on one; run clang-tidy by hand to see warnings only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/layers.sh
 build=${1:?usage: tools/run-clang-tidy.sh BUILD_DIR}
-find app script screen menu editor commands sim analysis lsp cli platform tools/screen-pictures -name '*.cpp' -print0 |
+find "${ZEMLOR_LAYER_FOLDERS[@]}" tools/screen-pictures -name '*.cpp' -print0 |
     xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' 2>/dev/null

@@ -14,7 +14,8 @@ bash tools/need-packages.sh g++ cmake make ninja-build libncurses-dev libgtest-d
 # Some builds of nodejs bring npm with them; Debian's own comes as a package.
 command -v npm >/dev/null || bash tools/need-packages.sh npm
 # The code follows .clang-format; a file that does not fails here first.
-find app script screen menu editor commands sim analysis lsp cli platform tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
+source tools/layers.sh
+find "${ZEMLOR_LAYER_FOLDERS[@]}" tests bench fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror
 # An include that climbs ("../screen/x.h") would get around the layers' include trees.
 bash tools/check-includes.sh
