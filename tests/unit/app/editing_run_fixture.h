@@ -1,22 +1,17 @@
 #pragma once
 // Whole editing runs over the scripted terminal: a script folder QA that is
 // the script directory and the program wired as at start-up.
-#include <filesystem>
-
 #include "app/hangup_rescue.h"
 #include "app/main_flow.h"
 #include "editor/editor_state.h"
 #include "script/line_store.h"
 #include "script/script_directory.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "unit/app/script_folder_fixture.h"
 
-class EditingRunTest : public ScreenTest {
+class EditingRunTest : public ScriptFolderTest {
   protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        std::filesystem::create_directories("QA");
-        scriptDirectory = "QA";
+        ScriptFolderTest::SetUp();
         wireProgram();
     }
 
@@ -29,6 +24,4 @@ class EditingRunTest : public ScreenTest {
             return false;
         }
     }
-
-    WorkingTempDirectory directory;
 };

@@ -14,8 +14,7 @@
 #include "app/script_save.h"
 #include "platform/terminal.h"
 #include "script/script_directory.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "unit/app/script_folder_fixture.h"
 
 namespace {
 
@@ -90,16 +89,7 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
 
 }  // namespace
 
-class KilledSave : public ScreenTest {
-  protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        std::filesystem::create_directories("QA");
-        scriptDirectory = "QA";
-    }
-
-    WorkingTempDirectory directory;
-};
+class KilledSave : public ScriptFolderTest {};
 
 TEST_F(KilledSave, ScriptNameAlwaysHoldsAWholeScript) {
     constexpr int KILLS = 50;

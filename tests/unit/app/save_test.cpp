@@ -13,8 +13,7 @@
 #include "script/line_store.h"
 #include "script/script_directory.h"
 #include "script/script_writer.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "unit/app/script_folder_fixture.h"
 
 namespace {
 
@@ -90,16 +89,12 @@ class ReadOnlyFolder {
 
 }  // namespace
 
-class SaveScript : public ScreenTest {
+class SaveScript : public ScriptFolderTest {
   protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        std::filesystem::create_directories("QA");
-        scriptDirectory = "QA";
+        ScriptFolderTest::SetUp();
         defineWindow(0, 0, 24, 79, SLOT_FULL_SCREEN, 0);
     }
-
-    WorkingTempDirectory directory;
 };
 
 TEST_F(SaveScript, NewScriptIsWrittenWithoutABackup) {

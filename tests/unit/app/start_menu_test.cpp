@@ -3,8 +3,7 @@
 
 #include "app/start_menu.h"
 #include "script/script_directory.h"
-#include "support/screen_fixture.h"
-#include "support/temp_dir.h"
+#include "unit/app/script_folder_fixture.h"
 
 namespace {
 
@@ -16,14 +15,8 @@ std::string doubleBoxRow(const std::string& text) {
 
 }  // namespace
 
-class StartMenu : public ScreenTest {
+class StartMenu : public ScriptFolderTest {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        std::filesystem::create_directories("QA");
-        scriptDirectory = "QA";
-    }
-
     // Runs the menu until it returns a script (true) or waits for a key that
     // the test did not give (false).
     bool run() {
@@ -39,7 +32,6 @@ class StartMenu : public ScreenTest {
         writeFile("QA/" + name, bytes);
     }
 
-    WorkingTempDirectory directory;
     std::string fileName = "stale";
 };
 
