@@ -8,19 +8,12 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "unit/cli/command_lines.h"
 
 namespace {
 
 using Action = CommandLine::Action;
 using Arguments = std::vector<std::string>;
-
-std::string shown(const Arguments& arguments) {
-    std::string text;
-    for (const std::string& argument : arguments) {
-        text += "[" + argument + "]";
-    }
-    return text;
-}
 
 TEST(CommandLineTest, TellsTheActionAndTheFiles) {
     struct Case {

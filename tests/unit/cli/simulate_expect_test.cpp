@@ -9,6 +9,7 @@
 #include "cli/simulate_command.h"
 #include "cli/simulate_expect.h"
 #include "support/temp_dir.h"
+#include "unit/cli/command_lines.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ class SimulateExpect : public testing::Test {
         writeFile("expected.asw", expected);
         Arguments words{"simulate", "s.q-a", "--answers", "answers", "--expect", "expected.asw"};
         words.insert(words.end(), more.begin(), more.end());
-        CommandLine command = parseCommandLine(words);
-        EXPECT_EQ(command.action, CommandLine::Action::Simulate) << command.problem;
-        return runSimulate(command, OutputCharset::Bytes);
+        return simulatedRun(words, OutputCharset::Bytes);
     }
 
     WorkingTempDirectory directory;

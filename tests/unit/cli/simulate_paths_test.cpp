@@ -13,6 +13,7 @@
 #include "script/script_reader.h"
 #include "sim/answer_log.h"
 #include "support/temp_dir.h"
+#include "unit/cli/command_lines.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ using Arguments = std::vector<std::string>;
 const std::string SCRIPT = "Ask 5 1\r\nOutputAnswer \"A: \" 1\r\n";
 const std::string WRITTEN = "A: Y\r\n";  // what the script writes for the answer Y
 const std::string LISTED = "-- The following was written to output file SIM_ZEM.ASW --\nA: Y\n";
-
-std::string shown(const Arguments& arguments) {
-    std::string text;
-    for (const std::string& argument : arguments) {
-        text += "[" + argument + "]";
-    }
-    return text;
-}
 
 // A folder of its own for each test, the current directory (where F2's
 // answer file goes), holding the script s.q-a and the answers "Y".
@@ -44,9 +37,7 @@ class SimulatePaths : public testing::Test {
     static SimulateRun simulate(const Arguments& arguments) {
         Arguments words{"simulate"};
         words.insert(words.end(), arguments.begin(), arguments.end());
-        CommandLine command = parseCommandLine(words);
-        EXPECT_EQ(command.action, CommandLine::Action::Simulate) << command.problem;
-        return runSimulate(command, OutputCharset::Bytes);
+        return simulatedRun(words, OutputCharset::Bytes);
     }
 
     WorkingTempDirectory directory;

@@ -12,6 +12,7 @@
 #include "sim/finish_run.h"
 #include "sim/text_caller.h"
 #include "sim_fixture.h"
+#include "unit/cli/command_lines.h"
 
 namespace {
 
@@ -68,9 +69,7 @@ class HeadlessTest : public SimTest {
             arguments.insert(arguments.end(), {"--answers", "answers"});
         }
         arguments.insert(arguments.end(), options.begin(), options.end());
-        CommandLine command = parseCommandLine(arguments);
-        EXPECT_EQ(command.action, CommandLine::Action::Simulate) << command.problem;
-        return runSimulate(command, charset);
+        return simulatedRun(arguments, charset);
     }
 
     std::string scriptPath() const { return (directory->path() / "script.q-a").string(); }
