@@ -82,6 +82,12 @@ constexpr const char* LSP_STATUS =
     "  1  the input ended, or exit came without shutdown\n"
     "  2  the command line is wrong\n";
 
+// The part of a command's usage after what it does: its own options, those
+// every command takes, how options are written, and its exit statuses.
+std::string optionsAndStatus(const std::string& options, const char* status) {
+    return options + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" + status;
+}
+
 std::string programUsage() {
     return std::string(
                "Usage: zemlor                      edit scripts from the start menu\n"
@@ -112,8 +118,7 @@ std::string checkUsage() {
                "Usage: zemlor check [OPTION]... FILE...\n"
                "Checks scripts without a terminal and reports what is wrong in them, each\n"
                "file's findings as soon as it is checked; a FILE of - is standard input.\n\n") +
-           checkOptions() + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" +
-           CHECK_STATUS;
+           optionsAndStatus(checkOptions(), CHECK_STATUS);
 }
 
 std::string simulateUsage() {
@@ -122,8 +127,7 @@ std::string simulateUsage() {
                "Runs a script without a terminal, for a caller whose answers come one a\n"
                "line: what the caller sees goes to standard output, the statements the\n"
                "board writes to the answer file.\n\n") +
-           simulateOptions() + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" +
-           SIMULATE_STATUS;
+           optionsAndStatus(simulateOptions(), SIMULATE_STATUS);
 }
 
 std::string pathsUsage() {
@@ -135,8 +139,7 @@ std::string pathsUsage() {
                "answers (one a line, as simulate --answers reads them) and the lines that\n"
                "ran; then how many lines that hold a command some path ran, and why each\n"
                "of the others runs on none.\n\n") +
-           pathsOptions() + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" +
-           PATHS_STATUS;
+           optionsAndStatus(pathsOptions(), PATHS_STATUS);
 }
 
 std::string lspUsage() {
