@@ -31,32 +31,59 @@ bool saveOverChangedFile(const ScriptFiles& files) {
     return key == 'y' || key == 'Y';
 }
 
+// Said when another program's save in the script's folder held the lock
+// for the whole wait; the user may try again.
+void showSavedByAnother(const ScriptFiles& files) {
+    SaveResult result;
+    result.problem = lineWithName("", files.fileName, " is being saved by another program.");
+    result.kept = lineWithName("", files.fileName, LEFT_AS_IT_WAS);
+    showFailure(result);
+}
+
 // Saves, unless the user thinks better of it; false when the script was not
-// saved, after the user was told why.
-bool saveAfterChecks(ScriptFiles& files, ScriptWriter write) {
-    if (changedOnDisk(files) && !saveOverChangedFile(files)) {
-        return false;
+// saved, after the user was told why. The look at the file on the disk and
+// the save are one step under the save lock, so that another program's save
+// cannot come between them unseen; the lock is never held while a question
+// waits for the user.
+bool saveAfterChecks(ScriptFiles& files, ScriptWriter write, std::chrono::milliseconds lockWait) {
+    FileStamp agreed = files.loaded;  // the version the user is content to replace
+    for (;;) {
+        FolderLockAttempt attempt = lockForSave(files, lockWait);
+        if (attempt.busy) {
+            showSavedByAnother(files);
+            return false;
+        }
+        FileStamp now = stampFile(files.hostScript);
+        if (changedSince(agreed, now)) {
+            attempt.lock.release();
+            if (!saveOverChangedFile(files)) {
+                return false;
+            }
+            agreed = now;
+            continue;  // asked again if it changed once more meanwhile
+        }
+        restoreWindow(SLOT_FULL_SCREEN);
+        drawQuestion();
+        SaveResult result = saveScript(files, write);
+        if (result.scriptNow) {
+            files.loaded = *result.scriptNow;
+        }
+        if (!result.saved) {
+            showFailure(result);
+        }
+        return result.saved;
     }
-    restoreWindow(SLOT_FULL_SCREEN);
-    drawQuestion();
-    SaveResult result = saveScript(files, write);
-    if (result.scriptNow) {
-        files.loaded = *result.scriptNow;
-    }
-    if (!result.saved) {
-        showFailure(result);
-    }
-    return result.saved;
 }
 
 }  // namespace
 
-SavePromptOutcome runSavePrompt(ScriptFiles& files, ScriptWriter write) {
+SavePromptOutcome runSavePrompt(ScriptFiles& files, ScriptWriter write,
+                                std::chrono::milliseconds lockWait) {
     for (;;) {
         saveWindow(SLOT_FULL_SCREEN);
         drawQuestion();
         int key = readKeyAscii();
-        if (key == 'y' && !saveAfterChecks(files, write)) {
+        if (key == 'y' && !saveAfterChecks(files, write, lockWait)) {
             restoreWindow(SLOT_FULL_SCREEN);
             continue;
         }

@@ -16,4 +16,7 @@ enum class SavePromptOutcome {
 // for a key, and the question is asked again: the store is as it was, so the
 // user can try again or discard (files.loaded follows what the failed save
 // itself did to the script's file, SaveResult::scriptNow).
-SavePromptOutcome runSavePrompt(ScriptFiles& files, ScriptWriter write);
+// A save waits up to lockWait for another program's save in the same folder
+// (lockForSave), and says so when that does not end in time.
+SavePromptOutcome runSavePrompt(ScriptFiles& files, ScriptWriter write,
+                                std::chrono::milliseconds lockWait = SAVE_LOCK_WAIT);

@@ -54,6 +54,11 @@ SaveResult writeNewFile(const SaveTarget& target, ScriptWriter write, std::strin
     putText("Saving", 17, 37, ATTR_WHITE_ON_RED);
     presentScreen();  // shown while the disk works, not after
     errno = 0;
+    if (target.hadScript()) {
+        // Whoever saves, the script stays its owner's where the saver may
+        // give it back; where not, the saver's file with the script's mode.
+        giveOwnerWherePermitted(file, target.now.owner, target.now.group);
+    }
     bool written = (!target.hadScript() || setFileMode(file, target.now.mode)) && write(file);
     int writeReason = errno;
     bool closed = closeSynced(file);
@@ -111,11 +116,20 @@ std::optional<FileStamp> ownChangeOnly(const SaveTarget& target) {
 
 }  // namespace
 
+FolderLockAttempt lockForSave(const ScriptFiles& files, std::chrono::milliseconds wait) {
+    std::optional<std::string> file = followLinks(files.hostScript);
+    // A chain of links that does not end is refused by the save itself.
+    return lockFolderOf(file ? *file : files.hostScript, wait);
+}
+
 bool changedOnDisk(const ScriptFiles& files) {
-    FileStamp now = stampFile(files.hostScript);
+    return changedSince(files.loaded, stampFile(files.hostScript));
+}
+
+bool changedSince(const FileStamp& seen, const FileStamp& now) {
     // A script that has gone from the disk loses nothing when it is written
     // again; one that came or changed would be replaced unseen.
-    return now.kind != FileKind::Missing && !now.sameFileAndContent(files.loaded);
+    return now.kind != FileKind::Missing && !now.sameFileAndContent(seen);
 }
 
 SaveResult saveScript(const ScriptFiles& files, ScriptWriter write) {

@@ -8,11 +8,13 @@
 // new file is removed again. Every step works on the script's file as it was
 // resolved when chosen; when that is a symbolic link, on the file at the end
 // of its links, followed once, so that the link stays.
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "app/script_files.h"
+#include "platform/folder_lock.h"
 
 // Writes the lines of the store into an open file; false when a write failed.
 using ScriptWriter = bool (*)(std::FILE* file);
@@ -30,7 +32,8 @@ struct SaveResult {
 };
 
 // Saves the store as the script's file, keeping the previous version (if
-// any) as its backup (backupHostPath) and its permission bits. Shows
+// any) as its backup (backupHostPath), its permission bits, and its owner and
+// group where the saver may give them. Shows
 // "Saving" at row 17, column 37 once the new file exists. Refused, with
 // nothing touched, when the script's place holds a folder, pipe, device or
 // socket, or a file the user may not write, or a chain of links that does
@@ -42,3 +45,14 @@ SaveResult saveScript(const ScriptFiles& files, ScriptWriter write);
 // since the script was chosen, so that a save would replace what the user
 // has not seen.
 bool changedOnDisk(const ScriptFiles& files);
+// The same for a script file that was seen as seen and is now as now.
+bool changedSince(const FileStamp& seen, const FileStamp& now);
+
+// How long a save waits for another program's save in the same folder.
+constexpr std::chrono::milliseconds SAVE_LOCK_WAIT{3000};
+
+// The lock that a save holds from changedOnDisk to the end of saveScript,
+// so that of two saves of one script at once the second sees the first's
+// change: on the folder of the file at the end of the script's links, which
+// every program of ours that replaces a script there takes too.
+FolderLockAttempt lockForSave(const ScriptFiles& files, std::chrono::milliseconds wait);

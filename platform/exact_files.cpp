@@ -150,6 +150,8 @@ FileStamp stampFile(const std::string& path) {
     stamp.changedNs =
         static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
     stamp.mode = info.st_mode & 07777;
+    stamp.owner = info.st_uid;
+    stamp.group = info.st_gid;
     return stamp;
 }
 
@@ -215,6 +217,11 @@ bool linkTempBeside(const std::string& path, std::string& tempPath) {
 
 bool setFileMode(std::FILE* file, mode_t mode) {
     return ::fchmod(::fileno(file), mode) == 0;
+}
+
+bool giveOwnerWherePermitted(std::FILE* file, uid_t owner, gid_t group) {
+    const int fd = ::fileno(file);
+    return ::fchown(fd, owner, group) == 0 || ::fchown(fd, static_cast<uid_t>(-1), group) == 0;
 }
 
 bool closeSynced(std::FILE* file) {

@@ -30,6 +30,8 @@ struct FileStamp {
     // the size and puts the modification time back (touch -d) still shows.
     std::int64_t changedNs = 0;
     mode_t mode = 0;  // the permission bits
+    uid_t owner = 0;
+    gid_t group = 0;
 
     // The same file with the same size and modification time; its change
     // time may differ (a new link to it, a rename or a chmod moves it).
@@ -69,6 +71,13 @@ bool linkTempBeside(const std::string& path, std::string& tempPath);
 
 // Gives the open file exactly the permission bits mode, whatever the umask.
 bool setFileMode(std::FILE* file, mode_t mode);
+
+// Gives the open file the owner and group where the process may (root may
+// give both; the owner of the file may give it any group it is a member of),
+// else the group alone where it may, else leaves them: false when even the
+// group was refused. Run it before setFileMode, since a change of owner may
+// clear the set-user-ID and set-group-ID bits.
+bool giveOwnerWherePermitted(std::FILE* file, uid_t owner, gid_t group);
 
 // Writes what is buffered, makes the data reach the disk and closes the file.
 // False, with errno telling why, when any step fails; the file is closed in

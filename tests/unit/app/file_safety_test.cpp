@@ -3,13 +3,17 @@
 // changed by someone else, scripts that are symbolic links, other users'
 // files, very long names and leftovers of killed saves.
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,29 +72,56 @@ void waitForTheClockToPass(std::int64_t changedNs) {
     fs::remove("clock-probe");
 }
 
-// For its scope the process acts as an unprivileged user, so that the rules
-// for other users' files apply; it must be root to begin with. The test's
-// folder is opened to everyone for that time.
-class ActingAsNobody {
+// The groups a process acts with: its group and the further groups it is a
+// member of.
+struct Groups {
+    gid_t group;
+    std::vector<gid_t> memberOf;
+};
+
+// For its scope the process acts as an unprivileged user (nobody, or the
+// user given, with the groups given or root's), so that the rules for other
+// users' files apply; it must be root to begin with. The test's folder is
+// opened to everyone for that time.
+class ActingAs {
   public:
-    ActingAsNobody() {
-        if (::geteuid() == 0) {
-            fs::permissions(".", fs::perms(0755));
-            acting = ::seteuid(NOBODY) == 0;
+    static constexpr uid_t NOBODY = 65534;
+
+    explicit ActingAs(uid_t user = NOBODY, const std::optional<Groups>& groups = std::nullopt) {
+        if (::geteuid() != 0) {
+            return;
         }
+        fs::permissions(".", fs::perms(0755));
+        if (groups) {
+            rootGroups.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
+            ::getgroups(static_cast<int>(rootGroups.size()), rootGroups.data());
+            rootGroup = ::getegid();
+            changedGroups = true;
+            if (::setgroups(groups->memberOf.size(), groups->memberOf.data()) != 0 ||
+                ::setegid(groups->group) != 0) {
+                return;
+            }
+        }
+        acting = ::seteuid(user) == 0;
     }
-    ~ActingAsNobody() {
+    ~ActingAs() {
         if (acting) {
             (void)::seteuid(0);
         }
+        if (changedGroups) {
+            (void)::setegid(rootGroup);
+            (void)::setgroups(rootGroups.size(), rootGroups.data());
+        }
     }
-    ActingAsNobody(const ActingAsNobody&) = delete;
-    ActingAsNobody& operator=(const ActingAsNobody&) = delete;
+    ActingAs(const ActingAs&) = delete;
+    ActingAs& operator=(const ActingAs&) = delete;
     bool inForce() const { return acting; }
 
   private:
-    static constexpr uid_t NOBODY = 65534;
     bool acting = false;
+    bool changedGroups = false;
+    gid_t rootGroup = 0;
+    std::vector<gid_t> rootGroups;
 };
 
 // The text of rows from..to, one line each, to search in.
@@ -274,6 +305,114 @@ TEST_F(FileSafety, SaveKeepsThePermissionBitsAndRefusesAReadOnlyScript) {
     EXPECT_FALSE(fs::exists("QA/RO.bak"));
 }
 
+struct Owner {
+    uid_t user;
+    gid_t group;
+    bool operator==(const Owner&) const = default;
+};
+
+Owner ownerOf(const fs::path& file) {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return {info.st_uid, info.st_gid};
+}
+
+std::ostream& operator<<(std::ostream& out, const Owner& owner) {
+    return out << owner.user << ":" << owner.group;
+}
+
+constexpr uid_t SCRIPT_OWNER = 4321;
+constexpr gid_t SCRIPT_GROUP = 4322;
+constexpr uid_t SAVER = 4324;
+constexpr gid_t SAVERS_GROUP = 4323;
+
+// Root's save of another user's script leaves it the owner's, who can then
+// save it again.
+TEST_F(FileSafety, RootsSaveOfAnotherUsersScriptKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to save as another user";
+    }
+    writeFile("QA/THEIRS.Q-A", "Endif\r\n");
+    fs::permissions("QA/THEIRS.Q-A", fs::perms(0644));
+    fs::permissions("QA", fs::perms(0777));
+    ASSERT_EQ(::chown("QA/THEIRS.Q-A", SCRIPT_OWNER, SCRIPT_GROUP), 0);
+    storeQuit();
+    ASSERT_TRUE(saveScript(scriptFilesFor("THEIRS.Q-A"), realWriter).saved);
+    EXPECT_EQ(ownerOf("QA/THEIRS.Q-A"), (Owner{SCRIPT_OWNER, SCRIPT_GROUP}));
+    EXPECT_EQ(modeOf("QA/THEIRS.Q-A"), 0644u);
+
+    SaveResult ownersSave;
+    {
+        ActingAs owner(SCRIPT_OWNER, Groups{SCRIPT_GROUP, {}});
+        ASSERT_TRUE(owner.inForce());
+        ownersSave = saveScript(scriptFilesFor("THEIRS.Q-A"), realWriter);
+    }
+    EXPECT_TRUE(ownersSave.saved) << ownersSave.problem;
+    EXPECT_EQ(ownerOf("QA/THEIRS.Q-A"), (Owner{SCRIPT_OWNER, SCRIPT_GROUP}));
+}
+
+// A user who may write another's script but not give it away keeps its mode,
+// and its group where the user is a member of it; the save says nothing.
+TEST_F(FileSafety, SaverWhoCannotGiveTheOwnerKeepsTheModeAndTheGroupItMayGive) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to save as another user";
+    }
+    struct Case {
+        std::vector<gid_t> saverMemberOf;
+        Owner afterSave;
+    };
+    const Case cases[] = {
+        {{SCRIPT_GROUP}, {SAVER, SCRIPT_GROUP}},
+        {{}, {SAVER, SAVERS_GROUP}},
+    };
+    for (const Case& test : cases) {
+        writeFile("QA/SHARED.Q-A", "Endif\r\n");
+        fs::permissions("QA/SHARED.Q-A", fs::perms(0666));
+        fs::permissions("QA", fs::perms(0777));
+        ASSERT_EQ(::chown("QA/SHARED.Q-A", SCRIPT_OWNER, SCRIPT_GROUP), 0);
+        storeQuit();
+        SaveResult result;
+        {
+            ActingAs saver(SAVER, Groups{SAVERS_GROUP, test.saverMemberOf});
+            ASSERT_TRUE(saver.inForce());
+            result = saveScript(scriptFilesFor("SHARED.Q-A"), realWriter);
+        }
+        EXPECT_TRUE(result.saved) << result.problem;
+        EXPECT_EQ(ownerOf("QA/SHARED.Q-A"), test.afterSave) << test.saverMemberOf.size();
+        EXPECT_EQ(modeOf("QA/SHARED.Q-A"), 0666u);
+        EXPECT_EQ(readFile("QA/SHARED.Q-A"), "Quit\r\n");
+        fs::remove("QA/SHARED.bak");
+    }
+}
+
+// While another program saves in the script's folder the save waits; when
+// that takes too long it is said, nothing is written, and the question comes
+// back for another try.
+TEST_F(FileSafety, SaveWhileAnotherProgramHoldsTheSaveLockIsSaidAndCanBeTriedAgain) {
+    writeFile("QA/FOO.Q-A", "Endif\r\n");
+    ScriptFiles files = scriptFilesFor("FOO.Q-A");
+    storeQuit();
+    FolderLockAttempt other = lockForSave(files, std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.lock.held());
+
+    terminal.pushKey('y');
+    EXPECT_THROW(runSavePrompt(files, realWriter, std::chrono::milliseconds(30)), KeysExhausted);
+    std::string box = rowsText(7, 11);
+    EXPECT_NE(box.find(" FOO.Q-A is being saved by another program. "), std::string::npos) << box;
+    EXPECT_NE(box.find(" FOO.Q-A on the disk is as it was. "), std::string::npos) << box;
+    terminal.pushKeys({'y', 'x'});
+    EXPECT_THROW(runSavePrompt(files, realWriter, std::chrono::milliseconds(30)), KeysExhausted);
+    EXPECT_NE(rowsText(16, 16).find("Save file? Y/N, ESC to return"), std::string::npos)
+        << "the question came back";
+    EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Endif\r\n"}}));
+
+    other.lock.release();
+    terminal.pushKey('y');
+    EXPECT_EQ(runSavePrompt(files, realWriter, std::chrono::milliseconds(30)),
+              SavePromptOutcome::Saved);
+    EXPECT_EQ(filesIn("QA"), (Files{{"FOO.Q-A", "Quit\r\n"}, {"FOO.bak", "Endif\r\n"}}));
+}
+
 TEST_F(FileSafety, ReadOnlyScriptBringsTheQuestionBack) {
     writeFile("QA/RO.Q-A", "Endif\r\n");
     fs::permissions("QA/RO.Q-A", fs::perms(0444));
@@ -440,7 +579,7 @@ TEST_F(FileSafety, BackupIsACopyWhereNoLinkCanBeMade) {
     storeQuit();
     SaveResult result;
     {
-        ActingAsNobody nobody;
+        ActingAs nobody;
         if (!nobody.inForce()) {
             GTEST_SKIP() << "needs root, to act as another user";
         }
@@ -470,7 +609,7 @@ TEST_F(FileSafety, NameThatCannotBeTakenAfterTheBackupLeavesTheScriptAndNoFalseA
     waitForTheClockToPass(files.loaded.changedNs);
     terminal.pushKeys({'y', 'x', 'y'});
     {
-        ActingAsNobody nobody;
+        ActingAs nobody;
         if (!nobody.inForce()) {
             GTEST_SKIP() << "needs root, to act as another user";
         }
