@@ -2,8 +2,9 @@
 # Builds the fuzz targets with clang and runs each for a bounded time: the
 # seconds given as the first argument (30 when none) for each target, from
 # its seeds in fuzz/corpus (the reader from corpus/scripts, the key decoder
-# from corpus/keys, the run without a terminal from corpus/runs, the language
-# server from corpus/lsp), all at once.
+# from corpus/keys, the run without a terminal and the check's flow held
+# against runs from corpus/runs, the language server from corpus/lsp), all at
+# once.
 # Exits non-zero when a fuzzer finds a crash, a broken invariant or an input
 # that does not end within 10 seconds, and shows its output; the input that did
 # it is left in the build directory, build-fuzz or the one named by
@@ -21,7 +22,7 @@ grep -qs '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt" ||
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DZEMLOR_FUZZ=ON -DZEMLOR_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" \
-    --target zemlor_read_fuzz zemlor_key_fuzz zemlor_simulate_fuzz zemlor_lsp_fuzz
+    --target zemlor_read_fuzz zemlor_key_fuzz zemlor_simulate_fuzz zemlor_flow_fuzz zemlor_lsp_fuzz
 [ "$seconds" = --build-only ] && exit 0
 
 # Runs fuzz target $1 from the seeds in fuzz/corpus/$2 with inputs of at most
@@ -42,11 +43,13 @@ fuzz zemlor_key_fuzz keys 256 &
 decoder=$!
 fuzz zemlor_simulate_fuzz runs 4096 &
 simulator=$!
+fuzz zemlor_flow_fuzz runs 4096 &
+flow=$!
 fuzz zemlor_lsp_fuzz lsp 16384 &
 server=$!
 status=0
 for run in "zemlor_read_fuzz $reader" "zemlor_key_fuzz $decoder" \
-    "zemlor_simulate_fuzz $simulator" "zemlor_lsp_fuzz $server"; do
+    "zemlor_simulate_fuzz $simulator" "zemlor_flow_fuzz $flow" "zemlor_lsp_fuzz $server"; do
     read -r target pid <<<"$run"
     if wait "$pid"; then
         grep '^Done' "$build/$target.log" | sed "s/^/$target: /"
