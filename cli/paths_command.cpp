@@ -1,11 +1,11 @@
 #include "cli/paths_command.h"
 
-#include <filesystem>
-#include <system_error>
+#include <string>
 #include <vector>
 
 #include "analysis/branch_cover.h"
 #include "cli/paths_coverage.h"
+#include "cli/paths_files.h"
 #include "cli/paths_report.h"
 #include "cli/paths_run.h"
 #include "cli/run_files.h"
@@ -20,42 +20,19 @@ constexpr int STATUS_SOME_NEVER_RUN = 1;
 constexpr int STATUS_NO_SCRIPT = 2;
 constexpr int STATUS_NOT_KEPT = 2;
 
-// Writes bytes to the file of that name; false, with why in errors, when it
-// cannot be written.
-bool writeNamed(const std::string& path, const std::string& bytes, std::string& errors) {
-    NamedOpen output = openNamedOutput(path);
-    if (!output) {
-        errors += problemWith(path, output.problem);
-        return false;
-    }
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), output.stream.get()) == bytes.size();
-    if (!output.stream.finish() || !written) {
-        errors += problemWith(path, writeProblem(errno));
-        return false;
-    }
-    return true;
-}
-
-// path-N.answers and path-N.asw for each path in the folder, which is made
-// when it is not there.
-bool keepPaths(const std::string& folder, const PathsReport& report, OutputCharset charset,
-               std::string& errors) {
-    std::error_code error;
-    std::filesystem::create_directory(folder, error);
-    if (error) {
-        errors += problemWith(folder, error.message());
-        return false;
-    }
+// path-N.answers and path-N.asw for each path, in the folder.
+std::vector<PathFile> pathFiles(const std::string& folder, const PathsReport& report,
+                                OutputCharset charset) {
+    std::vector<PathFile> files;
     for (std::size_t index = 0; index < report.paths.size(); ++index) {
         const CoverPath& path = report.paths[index];
         const std::string stem = folder + "/path-" + std::to_string(index + 1);
-        if (!writeNamed(stem + ".answers", answersText(path.run.answers, charset), errors) ||
-            !writeNamed(stem + ".asw", report.outcomes[path.runNumber].answerFile, errors)) {
-            return false;
-        }
+        files.push_back(
+            {stem + ".answers", answersText(path.run.answers, charset), "the path's answers"});
+        files.push_back(
+            {stem + ".asw", report.outcomes[path.runNumber].answerFile, "the path's answer file"});
     }
-    return true;
+    return files;
 }
 
 }  // namespace
@@ -74,13 +51,21 @@ PathsResult runPaths(const CommandLine& command, OutputCharset charset) {
         return {STATUS_NO_SCRIPT, {}, problemWith(file, load.reason())};
     }
     PathsResult result{STATUS_ALL_RUN, {}, loadNotice(file, store.count, load.fit)};
+    if (!options.out.empty()) {
+        if (std::string problem = preparePathsFolder(options.out); !problem.empty()) {
+            result.errors += problem;
+            result.status = STATUS_NOT_KEPT;
+            return result;
+        }
+    }
     std::vector<PathOutcome> outcomes;
     const std::vector<CoverPath> paths = coverBranches(store, pathRunner(store, options, outcomes));
     const PathsCoverage coverage = coverageOf(store, load.places, paths);
     const PathsReport report{file, store, load.places, paths, outcomes, coverage};
     result.output =
         options.format == PathsFormat::Json ? jsonReport(report) : textReport(report, charset);
-    if (!options.out.empty() && !keepPaths(options.out, report, charset, result.errors)) {
+    if (!options.out.empty() &&
+        !keepPathFiles(pathFiles(options.out, report, charset), input.file, result.errors)) {
         result.status = STATUS_NOT_KEPT;
         return result;
     }

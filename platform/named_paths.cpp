@@ -235,7 +235,7 @@ NamedOpen openNamedOutput(const std::string& path) {
     return result;
 }
 
-std::string editableScriptProblem(const std::string& path) {
+std::string replaceableFileProblem(const std::string& path) {
     NamedFile file = namedFile(path);
     switch (file.kind) {
         case NamedKind::Regular:
@@ -247,6 +247,10 @@ std::string editableScriptProblem(const std::string& path) {
         default:
             return "is not a regular file";
     }
+}
+
+std::string editableScriptProblem(const std::string& path) {
+    return replaceableFileProblem(path);
 }
 
 namespace {

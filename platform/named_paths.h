@@ -94,8 +94,13 @@ std::string outputProblem(const std::string& path, const NamedFile& file);
 // its reader.
 NamedOpen openNamedOutput(const std::string& path);
 
-// Why the editor cannot take path as the script it opens and saves back;
-// empty when it can: an ordinary file, or a new name in a folder that exists.
+// Why path cannot be written by a new file renamed over it; empty when it
+// can: an ordinary file, or a new name in a folder that exists. A pipe, a
+// device or a folder under the name is refused, never opened.
+std::string replaceableFileProblem(const std::string& path);
+
+// Why the editor cannot take path as the script it opens and saves back:
+// the problems of replaceableFileProblem, since a save replaces it.
 std::string editableScriptProblem(const std::string& path);
 
 // An errno of reading or of writing, in words ("no such file or folder").

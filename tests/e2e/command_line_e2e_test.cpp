@@ -5,6 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -372,6 +374,80 @@ TEST_F(CommandLine, SimulateWritesItsListingWhereverTheShellPointsIt) {
     EXPECT_EQ(substituted.status, 0) << substituted.err;
     EXPECT_EQ(substituted.out,
               "Y\n-- THE FOLLOWING WAS WRITTEN TO OUTPUT FILE SIM_ZEM.ASW --\nA: Y\nA: Y\r\n");
+}
+
+// A pipe under a path file's name is refused by its name; the run never
+// opens it, so never waits for a reader (timeout ends a run that would).
+TEST_F(CommandLine, PathsRefusesAPipeUnderAPathFilesNameWithoutWaiting) {
+    Outcome outcome =
+        shell("mkdir kept && mkfifo kept/path-1.asw && timeout 20 \"$ZEMLOR\" paths '" + EXAMPLES +
+              "NEWUSER.Q-A' --out kept >/dev/null; echo \"status $?\"; ls kept");
+    EXPECT_EQ(outcome.out, "status 2\npath-1.asw\n") << "status 124 is a run that waited";
+    EXPECT_EQ(outcome.err, "zemlor: kept/path-1.asw: is not a regular file\n");
+}
+
+// Two runs write into one folder at once, round after round (five folders
+// side by side, ten rounds each): each file is then the whole file of one
+// run or of the other, never a mix of the two. The scripts have the same
+// shape, so that their runs take as long and write their 42 files at the
+// same moment, and labels of different lengths, so that one file written
+// over the other in place would show the longer one's tail.
+TEST_F(CommandLine, TwoPathsRunsIntoOneFolderAtOnceLeaveEachFileWholeFromOneRun) {
+    std::string shortRun;
+    std::string longRun;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 20; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string choice = "GetChoice YN " + n + "\nIf " + n + " = \"N\"\n";
+        shortRun += choice + "OutputAnswer \"s\" " + n + "\nEndif\n";
+        longRun +=
+            choice + "OutputAnswer \"the longer run's answer " + n + ": \" " + n + "\nEndif\n";
+    }
+    for (int path = 1; path <= 21; ++path) {
+        names.push_back("path-" + std::to_string(path) + ".answers");
+        names.push_back("path-" + std::to_string(path) + ".asw");
+    }
+    std::sort(names.begin(), names.end());
+    file("short.q-a", shortRun);
+    file("long.q-a", longRun);
+    Outcome rounds = shell(
+        "\"$ZEMLOR\" paths short.q-a --out short >/dev/null && "
+        "\"$ZEMLOR\" paths long.q-a --out long >/dev/null || exit 1; "
+        "rounds() {"
+        "  for round in $(seq 10); do"
+        "    \"$ZEMLOR\" paths short.q-a --out both-$1 >/dev/null & first=$!;"
+        "    \"$ZEMLOR\" paths long.q-a --out both-$1 >/dev/null & second=$!;"
+        "    wait $first && wait $second && cp -r both-$1 round-$1-$round || return 1;"
+        "  done; }; "
+        "for lane in 1 2 3 4 5; do rounds $lane & lanes=\"$lanes $!\"; done; "
+        "for lane in $lanes; do wait $lane || exit 1; done");
+    ASSERT_EQ(rounds.status, 0) << rounds.err;
+    const std::filesystem::path folder = directory.path();
+    int checked = 0;
+    int mixed = 0;
+    std::string firstMixed;
+    for (const auto& round : std::filesystem::directory_iterator(folder)) {
+        if (!round.path().filename().string().starts_with("round-")) {
+            continue;
+        }
+        ++checked;
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(round.path())) {
+            const std::string name = entry.path().filename().string();
+            kept.push_back(name);
+            const std::string bytes = readFile(entry.path());
+            if (bytes != readFile(folder / "short" / name) &&
+                bytes != readFile(folder / "long" / name)) {
+                if (mixed++ == 0) {
+                    firstMixed = (round.path().filename() / name).string();
+                }
+            }
+        }
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, names) << round.path().filename() << ": no hidden file left, none missing";
+    }
+    EXPECT_EQ(checked, 50);
+    EXPECT_EQ(mixed, 0) << "files that match neither run, the first " << firstMixed;
 }
 
 }  // namespace

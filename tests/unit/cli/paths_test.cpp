@@ -4,8 +4,11 @@
 #include "cli/paths_command.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -112,6 +115,114 @@ TEST(PathsCommand, EveryCommandOfTheExampleRunsAndSimulateRepeatsEachPath) {
         EXPECT_FALSE(readFile(stem + ".asw").empty()) << stem;
     }
     EXPECT_EQ(kept, 2);  // the board question, Y and N: one If, both ways
+}
+
+// The example gives two paths, so path-1 and path-2 files: a script under
+// either name, by any road, is refused before a single file is written.
+TEST(PathsCommand, AnOutputThatIsTheScriptIsRefusedAndNothingIsWritten) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string why;
+        std::string script;  // where the example is copied
+        std::function<void()> setUp;
+        std::string refused;  // the path file named in the message
+        std::string role;
+    };
+    const std::vector<Case> cases = {
+        {"the script under a path file's name", "kept/path-1.answers", [] {}, "kept/path-1.answers",
+         "the path's answers"},
+        {"a path file that is a link to the script", "s.q-a",
+         [] { fs::create_symlink("../s.q-a", "kept/path-2.asw"); }, "kept/path-2.asw",
+         "the path's answer file"},
+        {"a path file that is a hard link to the script", "s.q-a",
+         [] { fs::create_hard_link("s.q-a", "kept/path-1.asw"); }, "kept/path-1.asw",
+         "the path's answer file"},
+    };
+    const std::string example = readFile(NEWUSER);
+    for (const Case& c : cases) {
+        WorkingTempDirectory directory;
+        fs::create_directory("kept");
+        writeFile(c.script, example);
+        c.setUp();
+        PathsResult result = paths({c.script, "--out", "kept"});
+        EXPECT_EQ(result.status, 2) << c.why;
+        EXPECT_EQ(result.errors, "zemlor: " + c.refused + ": is also the script; " + c.role +
+                                     " may not be written over it\n")
+            << c.why;
+        EXPECT_EQ(readFile(c.script), example) << c.why;
+        for (const char* name : {"kept/path-1.answers", "kept/path-2.answers"}) {
+            EXPECT_TRUE(name == c.script || !fs::exists(name)) << c.why << ": " << name;
+        }
+    }
+}
+
+// What --out names is looked at before any path runs: a refusal comes with
+// no report, and makes no file.
+TEST(PathsCommand, AFolderThatCannotHoldThePathsIsRefusedBeforeTheyRun) {
+    struct Case {
+        std::string out;
+        std::string problem;
+    };
+    std::vector<Case> cases = {
+        {"plain", "is not a folder"},
+        {"missing/sub", "its folder does not exist"},
+        {"plain/sub", "a part of its path is not a folder"},
+        {"nowhere", "is not a folder"},  // a link to nothing
+    };
+    if (::geteuid() != 0) {  // the permission bits do not refuse root
+        cases.push_back({"locked", "may not be written by this user"});
+        cases.push_back({"locked/sub", "may not be written by this user"});
+    }
+    WorkingTempDirectory directory;
+    writeFile("plain", "");
+    std::filesystem::create_symlink("no-such-folder", "nowhere");
+    std::filesystem::create_directory("locked");
+    std::filesystem::permissions("locked", std::filesystem::perms(0555));
+    for (const Case& c : cases) {
+        PathsResult result = paths({NEWUSER, "--out", c.out});
+        EXPECT_EQ(result.status, 2) << c.out;
+        EXPECT_EQ(result.errors, "zemlor: " + c.out + ": " + c.problem + "\n");
+        EXPECT_EQ(result.output, "") << c.out;
+    }
+    EXPECT_EQ(readFile("plain"), "");
+    EXPECT_TRUE(std::filesystem::is_empty("locked"));
+}
+
+// A path file is written only over an ordinary file or a new name; a folder
+// or a device under the name is refused with it, and then no file at all
+// is written. An ordinary file is replaced whole and keeps its permission
+// bits.
+TEST(PathsCommand, OnlyOrdinaryFilesAndNewNamesAreWrittenOver) {
+    namespace fs = std::filesystem;
+    WorkingTempDirectory directory;
+    fs::create_directories("kept/path-1.asw");
+    fs::create_symlink("/dev/null", "kept/path-2.answers");
+    writeFile("kept/path-2.asw", std::string(500, 'x'));
+    fs::permissions("kept/path-2.asw", fs::perms(0640));
+    PathsResult refused = paths({NEWUSER, "--out", "kept"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.errors,
+              "zemlor: kept/path-1.asw: is a folder\n"
+              "zemlor: kept/path-2.answers: is not a regular file\n");
+    EXPECT_FALSE(fs::exists("kept/path-1.answers"));
+    EXPECT_EQ(readFile("kept/path-2.asw"), std::string(500, 'x'));
+
+    fs::remove("kept/path-1.asw");
+    fs::remove("kept/path-2.answers");
+    PathsResult kept = paths({NEWUSER, "--out", "kept"});
+    EXPECT_EQ(kept.status, 0) << kept.errors;
+    const std::string written = readFile("kept/path-2.asw");
+    EXPECT_FALSE(written.empty());
+    EXPECT_EQ(written.find('x'), std::string::npos) << "the old file's tail";
+    EXPECT_EQ(fs::status("kept/path-2.asw").permissions(), fs::perms(0640));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator("kept")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"path-1.answers", "path-1.asw", "path-2.answers",
+                                               "path-2.asw"}))
+        << "no hidden file left behind";
 }
 
 TEST(PathsCommand, TheTextReportGivesEachPathsAnswersAndLines) {
