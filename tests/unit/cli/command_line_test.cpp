@@ -244,6 +244,11 @@ TEST(CommandLineTest, TheHelpOfEachCommandNamesItsOptionsAndExitStatuses) {
         EXPECT_NE(simulate.find(status), std::string::npos) << status;
         EXPECT_NE(usageText().find(status), std::string::npos) << status;
     }
+    const std::string lost = "  2  also when standard output or error cannot be written";
+    for (HelpTopic topic :
+         {HelpTopic::Check, HelpTopic::Simulate, HelpTopic::Paths, HelpTopic::Lsp}) {
+        EXPECT_NE(usageText(topic).find(lost), std::string::npos) << usageText(topic);
+    }
 }
 
 }  // namespace
