@@ -5,8 +5,7 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdio>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,18 +19,16 @@
 #include "platform/named_paths.h"
 #include "platform/program_exit.h"
 #include "platform/signals.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
-// The bytes as they are: an answer echoed in the output may hold a NUL.
-void writeAll(const std::string& text, std::FILE* stream) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
-int writeAndReturn(int status, const std::string& output, const std::string& errors) {
-    writeAll(output, stdout);
-    std::fflush(stdout);
-    writeAll(errors, stderr);
+// What a command has for standard output, then for standard error.
+int writeAndReturn(int status, const std::string& output, const std::string& errors,
+                   StandardStreams& streams) {
+    streams.out.write(output);
+    streams.out.flush();
+    streams.err.write(errors);
     return status;
 }
 
@@ -44,30 +41,38 @@ void refuseNonScript(const std::string& path) {
     }
 }
 
-// The commands that end without the editor.
-int runCommand(const CommandLine& command) {
+// The commands that end without the editor; what they write goes through
+// streams, which the caller finishes.
+int runCommand(const CommandLine& command, StandardStreams& streams) {
     switch (command.action) {
         case CommandLine::Action::Help:
-            return writeAndReturn(0, usageText(command.helpTopic), {});
+            return writeAndReturn(0, usageText(command.helpTopic), {}, streams);
         case CommandLine::Action::Version:
-            return writeAndReturn(0, versionText(), {});
-        case CommandLine::Action::Check:
-            return runCheck(command, localeCharset(), std::cout, std::cerr);
+            return writeAndReturn(0, versionText(), {}, streams);
+        case CommandLine::Action::Check: {
+            StandardStreamBuffer reportBuffer(streams.out);
+            StandardStreamBuffer errorBuffer(streams.err);
+            std::ostream report(&reportBuffer);
+            std::ostream errors(&errorBuffer);
+            return runCheck(command, localeCharset(), report, errors);
+        }
         case CommandLine::Action::Simulate: {
-            SimulateRun run = runSimulate(command);
-            writeAll(run.notices, stderr);  // said before what was loaded runs
-            return writeAndReturn(run.status, run.output, run.errors);
+            SimulateRun run = runSimulate(command, localeCharset(), streams);
+            streams.err.write(run.notices);  // said before what was loaded runs
+            return writeAndReturn(run.status, run.output, run.errors, streams);
         }
         case CommandLine::Action::Lsp: {
+            StandardStreamBuffer logBuffer(streams.err);
+            std::ostream log(&logBuffer);
             FileDescriptorSource input(STDIN_FILENO);
-            return runLanguageServer(input, STDOUT_FILENO, std::cerr);
+            return runLanguageServer(input, streams.out, log);
         }
         case CommandLine::Action::Paths: {
             PathsResult paths = runPaths(command, localeCharset());
-            return writeAndReturn(paths.status, paths.output, paths.errors);
+            return writeAndReturn(paths.status, paths.output, paths.errors, streams);
         }
         default:
-            return writeAndReturn(USAGE_ERROR_STATUS, {}, usageErrorText(command.problem));
+            return writeAndReturn(USAGE_ERROR_STATUS, {}, usageErrorText(command.problem), streams);
     }
 }
 
@@ -82,7 +87,9 @@ int main(int argc, char** argv) {
     CommandLine command = parseCommandLine(arguments);
     bool openFile = command.action == CommandLine::Action::OpenFile;
     if (command.action != CommandLine::Action::Editor && !openFile) {
-        return runCommand(command);
+        StandardStreams streams;
+        const int status = runCommand(command, streams);
+        return finishStandardStreams(streams, status);
     }
     if (openFile) {
         refuseNonScript(command.files[0]);

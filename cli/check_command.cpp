@@ -6,6 +6,7 @@
 
 #include "analysis/check_script.h"
 #include "cli/check_report.h"
+#include "cli/name_in_text.h"
 #include "cli/run_files.h"
 #include "script/script_loader.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int STATUS_CLEAN = 0;
 constexpr int STATUS_FINDINGS = 1;
 constexpr int STATUS_UNREADABLE = 2;
+constexpr int STATUS_REPORT_LOST = 2;
 
 // What the files gave, as the status and the summary need it.
 struct CheckTally {
@@ -48,7 +50,7 @@ void checkFile(const std::string& path, const CheckOptions& options, CheckReport
                CheckTally& tally, std::ostream& out, std::ostream& errors) {
     FileCheck checked = checkPath(path);
     if (!checked.unreadBecause.empty()) {
-        errors << problemWith(path, checked.unreadBecause);
+        errors << problemWith(nameInText(path), checked.unreadBecause);
         out << report.unreadFile({path, checked.unreadBecause});
         ++tally.filesUnread;
         return;
@@ -97,10 +99,16 @@ int runCheck(const CommandLine& command, OutputCharset textCharset, std::ostream
     report << format->opening();
     for (const std::string& path : command.files) {
         checkFile(path, command.check, *format, tally, report, errors);
-        report.flush();
+        // A report that could not be written ends the run: the rest would
+        // be lost too, and a summary would count findings nobody got.
+        if (!report.flush()) {
+            return STATUS_REPORT_LOST;
+        }
     }
     report << format->closing();
-    report.flush();
+    if (!report.flush()) {
+        return STATUS_REPORT_LOST;
+    }
     errors << summary(tally, command.files.size());
     return exitStatus(tally);
 }

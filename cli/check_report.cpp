@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/name_in_text.h"
 #include "cli/sarif_report.h"
 
 namespace {
@@ -78,9 +79,9 @@ class JsonReport : public CheckReport {
 
 std::string textFinding(const FileFinding& finding, OutputCharset charset) {
     const Finding& f = finding.finding;
-    return finding.file + ":" + std::to_string(f.line) + ":" + std::to_string(f.column) + ": " +
-           severityName(f.severity) + ": " + scriptTextIn(f.message, charset) + " [" + f.code +
-           "]\n";
+    return nameInText(finding.file) + ":" + std::to_string(f.line) + ":" +
+           std::to_string(f.column) + ": " + severityName(f.severity) + ": " +
+           scriptTextIn(f.message, charset) + " [" + f.code + "]\n";
 }
 
 std::unique_ptr<CheckReport> makeCheckReport(CheckFormat format, OutputCharset charset,

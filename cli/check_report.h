@@ -48,5 +48,6 @@ std::unique_ptr<CheckReport> makeCheckReport(CheckFormat format, OutputCharset c
                                              std::string_view version);
 
 // One line of the text format, ending with a line feed. The file name is
-// written as given; the message's script text as charset asks.
+// written as given, its control characters escaped (name_in_text.h); the
+// message's script text as charset asks.
 std::string textFinding(const FileFinding& finding, OutputCharset charset);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/option_parser.h"
+#include "cli/run_files.h"
 #include "platform/program_exit.h"
 #include "script/field_limits.h"
 #include "sim/flag_sets.h"
@@ -136,6 +137,12 @@ CommandLine parseSimulate(const std::vector<std::string>& arguments) {
     line.files = std::move(parsed.operands);
     if (line.files.size() != 1) {
         return usageError("simulate needs one FILE");
+    }
+    // Standard input is read once, to its end: a second reader would get nothing.
+    if (line.simulate.answers == STANDARD_STREAM_NAME &&
+        line.simulate.expect == STANDARD_STREAM_NAME) {
+        return usageError(
+            "simulate reads standard input ('-') for --answers or --expect, not both");
     }
     return line;
 }

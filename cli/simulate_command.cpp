@@ -1,6 +1,5 @@
 #include "cli/simulate_command.h"
 
-#include <cstdio>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,10 +25,10 @@ constexpr int STATUS_NO_SCRIPT = 2;
 
 // Writes what the run has for the standard streams so far, so that an output
 // that goes through one of them comes after it, as on F2's screen.
-void writePending(SimulateRun& run) {
-    std::fwrite(run.notices.data(), 1, run.notices.size(), stderr);
-    std::fwrite(run.output.data(), 1, run.output.size(), stdout);
-    std::fflush(stdout);
+void writePending(SimulateRun& run, StandardStreams& streams) {
+    streams.err.write(run.notices);
+    streams.out.write(run.output);
+    streams.out.flush();
     run.notices.clear();
     run.output.clear();
 }
@@ -107,15 +106,26 @@ std::optional<std::vector<std::string>> takeAnswers(const std::string& path, Nam
     return std::move(answers->lines);
 }
 
+// Where the answer file goes: a file of its own, or a standard stream,
+// which gets the answer file after what the caller saw, as it gets the
+// listing; the run keeps the bytes for it until then.
+struct AnswerOutput {
+    std::string path;         // as the plan chose it
+    int standardStream = -1;  // 1 or 2 for a standard stream, as OutputPlace says
+};
+
 // Opens the answer file at the path the plan chose; false, with why in run,
 // when it cannot be.
-bool startAnswerLog(const std::string& path, SimulateRun& run) {
-    if (placeOfOutput(path).standardStream >= 0) {
-        writePending(run);
+bool startAnswerLog(AnswerOutput& answers, SimulateRun& run) {
+    answers.standardStream = placeOfOutput(answers.path).standardStream;
+    if (answers.standardStream >= 0) {
+        openAnswerLogOn(nullptr, false);
+        answerLog.written.emplace();
+        return true;
     }
-    NamedOpen output = openRunOutput(path);
+    NamedOpen output = openRunOutput(answers.path);
     if (!output) {
-        run.errors += problemWith(path, output.problem);
+        run.errors += problemWith(answers.path, output.problem);
         return false;
     }
     const bool closeWhenDone = output.stream.closesWhenDone();
@@ -123,11 +133,30 @@ bool startAnswerLog(const std::string& path, SimulateRun& run) {
     return true;
 }
 
+// Writes the answer file that goes through a standard stream, after what the
+// run has for the standard streams so far. A failure is the stream's, said
+// when the command ends.
+void writeHeldAnswers(const AnswerOutput& answers, SimulateRun& run, StandardStreams& streams) {
+    if (answers.standardStream < 0) {
+        return;
+    }
+    writePending(run, streams);
+    StandardStream& stream = streams.of(answers.standardStream);
+    stream.write(*answerLog.written);
+    stream.flush();
+}
+
+// What the run's outputs are, when they are written.
+struct RunOutputs {
+    const AnswerOutput& answers;
+    StandardStreams& streams;
+};
+
 // What went wrong once the script has run, if anything: the answer that was
 // not there, then the files that could not be written.
-int closeRun(const CommandLine& command, const std::string& answerFile, const LineStore& store,
-             const ScriptPlaces& places, const SimulationState& state, const TextCaller& caller,
-             OutputCharset charset, SimulateRun& run) {
+int closeRun(const CommandLine& command, const LineStore& store, const ScriptPlaces& places,
+             const SimulationState& state, const TextCaller& caller, OutputCharset charset,
+             RunOutputs outputs, SimulateRun& run) {
     const SimulateOptions& options = command.simulate;
     int status = STATUS_DONE;
     if (state.halted) {
@@ -140,14 +169,17 @@ int closeRun(const CommandLine& command, const std::string& answerFile, const Li
     }
     closeAnswerLog();
     if (answerLog.writeError != 0) {
-        run.errors += problemWith(answerFile, writeProblem(answerLog.writeError));
+        run.errors += problemWith(outputs.answers.path, writeProblem(answerLog.writeError));
         status = STATUS_FAILED;
     }
+    writeHeldAnswers(outputs.answers, run, outputs.streams);
     if (!options.listing.empty()) {
-        if (placeOfOutput(options.listing).standardStream >= 0) {
-            writePending(run);
+        const int listingStream = placeOfOutput(options.listing).standardStream;
+        if (listingStream >= 0) {
+            writePending(run, outputs.streams);
         }
-        if (!writeListing(options, charset, run.errors)) {
+        StandardStream* through = listingStream >= 0 ? &outputs.streams.of(listingStream) : nullptr;
+        if (!writeListing(options, charset, through, run.errors)) {
             status = STATUS_FAILED;
         }
     }
@@ -162,6 +194,12 @@ SimulateRun runSimulate(const CommandLine& command) {
 }
 
 SimulateRun runSimulate(const CommandLine& command, OutputCharset charset) {
+    StandardStreams streams;
+    return runSimulate(command, charset, streams);
+}
+
+SimulateRun runSimulate(const CommandLine& command, OutputCharset charset,
+                        StandardStreams& streams) {
     SimulateRun run{STATUS_NO_SCRIPT, {}, {}, {}};
     const SimulateOptions& options = command.simulate;
     RunInputs inputs;
@@ -189,11 +227,12 @@ SimulateRun runSimulate(const CommandLine& command, OutputCharset charset) {
     std::optional<std::vector<std::string>> answers =
         takeAnswers(options.answers, inputs.answers, charset, run);
     std::optional<std::string> expected;
+    AnswerOutput answerOutput{plan.answerFile};
     if (!answers || !takeExpected(options, inputs.expected, expected, run) ||
-        !startAnswerLog(plan.answerFile, run)) {
+        !startAnswerLog(answerOutput, run)) {
         return run;
     }
-    if (expected) {
+    if (expected && !answerLog.written) {
         answerLog.written.emplace();
     }
     TextCaller caller(std::move(*answers), options.flags, options.level, options.colour);
@@ -203,7 +242,7 @@ SimulateRun runSimulate(const CommandLine& command, OutputCharset charset) {
     caller.endOutput(state);
     run.output += scriptTextIn(caller.output(), charset);
     run.status =
-        closeRun(command, plan.answerFile, store, load.places, state, caller, charset, run);
+        closeRun(command, store, load.places, state, caller, charset, {answerOutput, streams}, run);
     if (expected) {
         std::string difference = answerFileDifference(options.expect, *expected, plan.answerFile,
                                                       *answerLog.written, charset);

@@ -9,6 +9,7 @@
 
 #include "cli/command_line.h"
 #include "cli/script_text.h"
+#include "platform/standard_streams.h"
 
 struct SimulateRun {
     // 0 the run reached its end, 1 it halted or failed, 2 no script or a
@@ -22,9 +23,14 @@ struct SimulateRun {
 // Answers "-" are read from standard input. Every path is taken exactly as
 // given, and no output is written over an input or the other output (status
 // 2). An output that goes through standard output or error ("--listing -",
-// /dev/stdout) follows what the run has for them: notices and output pending
-// are then written there first, and are empty in the result. Script text
+// "--asw -", /dev/stdout) is written to streams after what the run has for
+// them, the answer file before the listing: notices and output pending are
+// then written there first, and are empty in the result. A write there that
+// fails is kept in streams, for the command to say when it ends. Script text
 // goes out in the locale's charset (localeCharset).
 SimulateRun runSimulate(const CommandLine& command);
 // The same in the charset given; a UTF-8 charset also reads the answers as UTF-8.
 SimulateRun runSimulate(const CommandLine& command, OutputCharset charset);
+// The same with the standard streams the command writes.
+SimulateRun runSimulate(const CommandLine& command, OutputCharset charset,
+                        StandardStreams& streams);

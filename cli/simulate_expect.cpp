@@ -4,12 +4,24 @@
 #include <cstdint>
 #include <vector>
 
+#include "script/field_limits.h"
+#include "script/script_line.h"
 #include "script/script_loader.h"
 #include "sim/text_caller.h"
 
 namespace {
 
 constexpr std::size_t CONTEXT = 3;  // unchanged lines around a change, as diff -u shows
+
+// The most characters of a statement the first line quotes: it names the
+// statement, and the diff below it shows the line.
+constexpr std::size_t QUOTED_MOST = 80;
+
+// The longest line a run writes: a statement's whole argument text and the
+// longest answer. The diff cuts an expected line there, since no written
+// line can match more of it (an expected file of /dev/zero is one line of
+// megabytes).
+constexpr std::size_t LINE_MOST = SCRIPT_TEXT_SIZE + ANSWER_MAX;
 
 using Lines = std::vector<std::string_view>;
 
@@ -113,6 +125,20 @@ std::size_t hunkEnd(const std::vector<DiffLine>& lines, std::size_t first) {
     return std::min(lines.size(), lastChange + 1 + CONTEXT);
 }
 
+// A line cut after most characters (one byte is one character of code page
+// 437) with an ellipsis: "…", or "..." in a charset that has none.
+std::string cutLine(std::string_view line, std::size_t most, OutputCharset charset) {
+    if (line.size() <= most) {
+        return scriptTextIn(line, charset);
+    }
+    const char* ellipsis = charset == OutputCharset::Utf8 ? "\u2026" : "...";
+    return scriptTextIn(line.substr(0, most), charset) + ellipsis;
+}
+
+std::string quotedStatement(std::string_view statement, OutputCharset charset) {
+    return "\"" + cutLine(statement, QUOTED_MOST, charset) + "\"";
+}
+
 // The hunks: each change with CONTEXT kept lines around it, changes close
 // together in one hunk.
 std::string unifiedHunks(const std::vector<DiffLine>& lines, const Lines& a, const Lines& b,
@@ -133,7 +159,7 @@ std::string unifiedHunks(const std::vector<DiffLine>& lines, const Lines& a, con
             std::string_view text = line.mark == '+' ? b[line.writtenAt] : a[line.expectedAt];
             expectedCount += line.mark != '+' ? 1 : 0;
             writtenCount += line.mark != '-' ? 1 : 0;
-            body += line.mark + scriptTextIn(text, charset) + "\n";
+            body += line.mark + cutLine(text, LINE_MOST, charset) + "\n";
         }
         out += "@@ -" + hunkRange(lines[begin].expectedAt, expectedCount) + " +" +
                hunkRange(lines[begin].writtenAt, writtenCount) + " @@\n" + body;
@@ -175,11 +201,11 @@ std::string answerFileDifference(const std::string& expectedName, std::string_vi
     }
     const std::size_t statement = static_cast<std::size_t>(first.first - a.begin()) + 1;
     std::string said = head + " from statement " + std::to_string(statement) + " on: ";
-    said += first.second == b.end() ? "the run wrote no more"
-                                    : "\"" + scriptTextIn(*first.second, charset) + "\"";
+    said +=
+        first.second == b.end() ? "the run wrote no more" : quotedStatement(*first.second, charset);
     said += first.first == a.end()
                 ? ", where none was expected\n"
-                : " where \"" + scriptTextIn(*first.first, charset) + "\" was expected\n";
+                : " where " + quotedStatement(*first.first, charset) + " was expected\n";
     return said + "--- " + expectedName + "\n+++ " + writtenName + "\n" +
            unifiedHunks(diffLines(a, b), a, b, charset);
 }

@@ -14,8 +14,10 @@
 std::optional<std::string> readExpected(std::FILE* input);
 
 // Empty when written equals expected byte for byte. Otherwise what to say on
-// standard error: a line naming the first statement that differs, then a
-// unified diff of the two as text lines, expected first.
+// standard error: a line naming the first statement that differs (quoting
+// at most its first 80 characters, and "…" after them), then a unified diff
+// of the two as text lines, expected first, a line cut with "…" where it
+// grows past the longest a run writes.
 std::string answerFileDifference(const std::string& expectedName, std::string_view expected,
                                  const std::string& writtenName, std::string_view written,
                                  OutputCharset charset);

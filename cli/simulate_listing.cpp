@@ -22,13 +22,17 @@ std::string listingText(const std::string& answerFile, OutputCharset charset) {
 
 }  // namespace
 
-bool writeListing(const SimulateOptions& options, OutputCharset charset, std::string& errors) {
+bool writeListing(const SimulateOptions& options, OutputCharset charset, StandardStream* through,
+                  std::string& errors) {
+    const std::string text = listingText(options.answerFile, charset);
+    if (through != nullptr) {
+        return through->write(text) && through->flush();
+    }
     NamedOpen output = openRunOutput(options.listing);
     if (!output) {
         errors += problemWith(options.listing, output.problem);
         return false;
     }
-    std::string text = listingText(options.answerFile, charset);
     bool written = std::fwrite(text.data(), 1, text.size(), output.stream.get()) == text.size();
     written = output.stream.finish() && written;
     if (!written) {

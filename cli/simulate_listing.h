@@ -5,7 +5,11 @@
 
 #include "cli/command_line.h"
 #include "cli/script_text.h"
+#include "platform/standard_streams.h"
 
-// Writes the listing of the run just ended to options.listing; false, and
-// why in errors, when it cannot be written.
-bool writeListing(const SimulateOptions& options, OutputCharset charset, std::string& errors);
+// Writes the listing of the run just ended to options.listing, or to the
+// standard stream through, when it goes through one; false when it cannot
+// be written, and why in errors, or for a standard stream in the stream,
+// which the command says when it ends.
+bool writeListing(const SimulateOptions& options, OutputCharset charset, StandardStream* through,
+                  std::string& errors);

@@ -28,14 +28,16 @@ std::string checkOptions() {
 }
 
 std::string simulateOptions() {
-    return "  --answers=FILE      the caller's answers, one a line; - reads standard input\n"
-           "  --flags=SET         turn flags on, as " +
-           flagSettingForm() + ";\n" + PAD + "repeat it for other sets\n" +
-           "  --level=N           the caller's security level, " + std::to_string(SECURITY_FIRST) +
-           " to " + std::to_string(SECURITY_LAST) + " (default " + SimulateOptions().level + ")\n" +
+    return "  --answers=FILE      the caller's answers, one a line; - reads standard input\n" +
+           std::string(PAD) + "(for --answers or --expect, not both)\n" +
+           "  --flags=SET         turn flags on, as " + flagSettingForm() + ";\n" + PAD +
+           "repeat it for other sets\n" + "  --level=N           the caller's security level, " +
+           std::to_string(SECURITY_FIRST) + " to " + std::to_string(SECURITY_LAST) + " (default " +
+           SimulateOptions().level + ")\n" +
            "  --asw=PATH          write the answer file to PATH instead of " + ANSWER_FILE_NAME +
-           "\n" + "  --listing=PATH      write the listing of the statements written to PATH\n" +
-           PAD + "(- for standard output, after what the caller saw)\n" +
+           "\n" + PAD + "(- for standard output, after what the caller saw)\n" +
+           "  --listing=PATH      write the listing of the statements written to PATH\n" + PAD +
+           "(- for standard output, after what the caller saw)\n" +
            "  --expect=ASW        compare the answer file written with ASW, byte for byte\n" +
            "  --color=WHEN        the script's colours as ANSI sequences: always, never\n" + PAD +
            "(the default), or auto when standard output is a terminal\n";
@@ -82,10 +84,19 @@ constexpr const char* LSP_STATUS =
     "  1  the input ended, or exit came without shutdown\n"
     "  2  the command line is wrong\n";
 
+// The exit statuses of a command of the command line: its own, and the one
+// that every command ends with when what it writes is lost.
+std::string commandStatus(const char* status) {
+    return status + std::string(
+                        "  2  also when standard output or error cannot be written: the command\n"
+                        "     ends there and says which and why\n");
+}
+
 // The part of a command's usage after what it does: its own options, those
 // every command takes, how options are written, and its exit statuses.
 std::string optionsAndStatus(const std::string& options, const char* status) {
-    return options + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" + status;
+    return options + COMMON_OPTIONS + "\n" + OPTION_FORMS + "\nExit status:\n" +
+           commandStatus(status);
 }
 
 std::string programUsage() {
@@ -109,8 +120,9 @@ std::string programUsage() {
            "'zemlor check --help', 'zemlor simulate --help', 'zemlor paths --help' and\n"
            "'zemlor lsp --help' show one command.\n" +
            "\nExit status of the editor:\n" + EDITOR_STATUS + "Exit status of check:\n" +
-           CHECK_STATUS + "Exit status of simulate:\n" + SIMULATE_STATUS +
-           "Exit status of paths:\n" + PATHS_STATUS + "Exit status of lsp:\n" + LSP_STATUS;
+           commandStatus(CHECK_STATUS) + "Exit status of simulate:\n" +
+           commandStatus(SIMULATE_STATUS) + "Exit status of paths:\n" +
+           commandStatus(PATHS_STATUS) + "Exit status of lsp:\n" + commandStatus(LSP_STATUS);
 }
 
 std::string checkUsage() {
@@ -150,7 +162,7 @@ std::string lspUsage() {
                "completion, definitions and references of variables, symbols, folding,\n"
                "formatting and quick fixes. --stdio, which clients may add, changes nothing.\n"
                "The log goes to standard error.\n\n") +
-           COMMON_OPTIONS + "\nExit status:\n" + LSP_STATUS;
+           COMMON_OPTIONS + "\nExit status:\n" + commandStatus(LSP_STATUS);
 }
 
 }  // namespace

@@ -1,22 +1,28 @@
 #include "lsp/run_server.h"
 
+#include <cerrno>
 #include <csignal>
 
 #include "lsp/language_server.h"
 
-int runLanguageServer(ByteSource& input, int outputFd, std::ostream& log) {
+int runLanguageServer(ByteSource& input, StandardStream& output, std::ostream& log) {
     // A client that goes away must not end the server halfway through a
-    // write: the write fails, and the server stops as at the end of input.
+    // write: the write fails, and the server ends and says why.
     std::signal(SIGPIPE, SIG_IGN);
-    bool outputLost = false;
+    // Each message goes out whole at once, past stdio's buffer, which holds
+    // nothing of the server's.
+    output.flush();
     LanguageServer server(
         [&](const Json& message) {
             const std::string body = message.dump(-1, ' ', false, Json::error_handler_t::replace);
-            outputLost = outputLost || !writeMessage(outputFd, body);
+            errno = 0;
+            if (!output.failed() && !writeMessage(output.descriptor(), body)) {
+                output.failedWith(errno);
+            }
         },
         log);
     MessageReader reader(input);
-    while (!server.exited() && !outputLost) {
+    while (!server.exited() && !output.failed()) {
         IncomingMessage message = reader.next();
         if (message.kind == IncomingMessage::Kind::End) {
             break;
@@ -28,9 +34,8 @@ int runLanguageServer(ByteSource& input, int outputFd, std::ostream& log) {
             server.receive(message.body);
         }
     }
-    if (outputLost) {
-        log << "zemlor lsp: the client stopped reading; the server ends\n";
-        return 1;
+    if (output.failed()) {
+        return OUTPUT_LOST_STATUS;
     }
     return server.exitStatus();
 }

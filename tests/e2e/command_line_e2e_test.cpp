@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -448,6 +449,90 @@ TEST_F(CommandLine, TwoPathsRunsIntoOneFolderAtOnceLeaveEachFileWholeFromOneRun)
     }
     EXPECT_EQ(checked, 50);
     EXPECT_EQ(mixed, 0) << "files that match neither run, the first " << firstMixed;
+}
+
+// The answer file on standard output, as the listing, comes after what the
+// caller saw, and before the listing.
+TEST_F(CommandLine, SimulateWritesTheAnswerFileOnStandardOutputAfterWhatTheCallerSaw) {
+    file("s.q-a", "Ask 5 1\r\nOutputAnswer \"A: \" 1\r\nDisplay \"bye|\"\r\n");
+    const std::string run = "\"$ZEMLOR\" simulate s.q-a --answers <(printf 'Y\\n') --asw - ";
+    Outcome alone = shell(run);
+    EXPECT_EQ(alone.status, 0) << alone.err;
+    EXPECT_EQ(alone.out, "Y\nbye\nA: Y\r\n");
+    Outcome withListing = shell(run + "--listing -");
+    EXPECT_EQ(withListing.status, 0) << withListing.err;
+    EXPECT_EQ(withListing.out,
+              "Y\nbye\nA: Y\r\n-- The following was written to output file - --\nA: Y\n");
+    EXPECT_EQ(withListing.err, "");
+}
+
+// Standard output on a full disk: every command ends with 2 and says so in
+// one line, and check says nothing more (no summary of findings nobody got).
+TEST_F(CommandLine, EveryCommandWhoseStandardOutputCannotBeWrittenEndsWithTwoAndSaysWhy) {
+    file("bad.q-a", "Ask 1\n");
+    file("s.q-a", "Ask 5 1\r\nOutputAnswer \"A: \" 1\r\n");
+    file("answers", "Y\n");
+    const std::string initialize =
+        R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}})";
+    const std::string lspInput = "printf 'Content-Length: " + std::to_string(initialize.size()) +
+                                 "\\r\\n\\r\\n%s' '" + initialize + "' | ";
+    const std::string commands[] = {
+        "\"$ZEMLOR\" check bad.q-a",
+        "\"$ZEMLOR\" check --format=json bad.q-a",
+        "\"$ZEMLOR\" check --format=sarif bad.q-a",
+        "\"$ZEMLOR\" check --format=sarif s.q-a",
+        "\"$ZEMLOR\" simulate s.q-a --answers answers --asw x.asw",
+        "\"$ZEMLOR\" simulate s.q-a --answers answers --asw -",
+        "\"$ZEMLOR\" simulate s.q-a --answers answers --asw x.asw --listing -",
+        "\"$ZEMLOR\" paths s.q-a",
+        "\"$ZEMLOR\" --help",
+        "\"$ZEMLOR\" --version",
+        "\"$ZEMLOR\" simulate --help",
+        lspInput + "\"$ZEMLOR\" lsp",
+    };
+    for (const std::string& command : commands) {
+        Outcome outcome = shell(command + " > /dev/full");
+        EXPECT_EQ(outcome.status, 2) << command;
+        EXPECT_EQ(outcome.err, "zemlor: standard output: the disk is full\n") << command;
+    }
+}
+
+// With nowhere to say it, the status still tells that something was lost.
+TEST_F(CommandLine, AStandardErrorThatCannotBeWrittenIsStillStatusTwo) {
+    file("clean.q-a", "Quit\n");
+    file("s.q-a", "Ask 5 1\r\n");
+    for (const char* command : {"\"$ZEMLOR\" check clean.q-a 2> /dev/full",
+                                "\"$ZEMLOR\" simulate s.q-a --asw x.asw 2> /dev/full",
+                                "\"$ZEMLOR\" --bogus 2> /dev/full"}) {
+        EXPECT_EQ(shell(command).status, 2) << command;
+    }
+    Outcome both = shell("\"$ZEMLOR\" check clean.q-a > /dev/full 2>&1");
+    EXPECT_EQ(both.status, 2);
+}
+
+// A SARIF log that fills the disk (here a limit on the size of a file, as a
+// full disk fails a write) is status 2 with the reason, never 1 as if the
+// cut log held the findings.
+TEST_F(CommandLine, ASarifLogCutByAFullDiskIsStatusTwoWithTheReason) {
+    std::vector<std::string> arguments{"check", "--format=sarif"};
+    const std::string broken = file("broken.q-a", "Bogus\nAsk 30\nAsk 5 25\nShout\n");
+    for (int i = 0; i < 100; ++i) {
+        arguments.push_back(broken);
+    }
+    Outcome whole = run(arguments);
+    ASSERT_EQ(whole.status, 1);
+    const rlim_t limit = 16384;
+    ASSERT_GT(whole.out.size(), limit);
+    Outcome cut;
+    {
+        FileSizeLimit full(limit);
+        cut = run(arguments);
+    }
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_EQ(cut.err,
+              "zemlor: standard output: would grow beyond the largest file the system allows\n");
+    EXPECT_LE(cut.out.size(), limit);
+    EXPECT_EQ(whole.out.substr(0, cut.out.size()), cut.out);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // what it says of files it cannot read, and its exit status.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -13,8 +14,10 @@
 
 #include "cli/check_command.h"
 #include "cli/command_line.h"
+#include "cli/name_in_text.h"
 #include "cli/usage_text.h"
 #include "pipe_ends.h"
+#include "platform/standard_streams.h"
 #include "script/script_reader.h"
 #include "support/temp_dir.h"
 
@@ -430,6 +433,67 @@ TEST_F(CheckCommand, EachFilesFindingsAreWrittenBeforeTheNextFileIsRead) {
         if (format != CheckFormat::Text) {
             EXPECT_TRUE(Json::accept(output.seen())) << output.seen();
         }
+    }
+}
+
+TEST(NameInText, ControlCharactersAreWrittenAsCWritesThemAndTheRestAsItIs) {
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain.q-a", "plain.q-a"},
+        {"a\nb.q-a:1:1: error: fake [x]", "a\\nb.q-a:1:1: error: fake [x]"},
+        {"\a\b\t\n\v\f\r", "\\a\\b\\t\\n\\v\\f\\r"},
+        {"esc\x1B[2J", "esc\\033[2J"},
+        {std::string("nul\0", 4) + "\x01\x1F", "nul\\000\\001\\037"},
+        {"del\x7F", "del\\177"},
+        {"C:\\SCRIPTS\\A.Q-A", "C:\\SCRIPTS\\A.Q-A"},  // a backslash is part of a name
+        {"caf\xC3\xA9 \x82", "caf\xC3\xA9 \x82"},      // bytes above 0x7F as they are
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nameInText(c.name), c.shown) << c.shown;
+    }
+}
+
+// A name with a line feed stays on its line in the text report and in the
+// line that says it was not read; JSON escapes it its own way.
+TEST_F(CheckCommand, ANameCannotMakeALineOfItsOwn) {
+    const std::string forged = "x.q-a:9:1: error: all is well [fake]\n";
+    const std::string forgedShown = "x.q-a:9:1: error: all is well [fake]\\n";
+    const std::string folder = directory.path().string();
+    std::string script = file("s\n" + forged + "y", "Ask 1\n");
+    std::string gone = folder + "/gone\n" + forged;
+    CheckRun text = check({script, gone});
+    EXPECT_EQ(text.output, folder + "/s\\n" + forgedShown +
+                               "y:1:1: error: Ask without a variable [malformed]\n");
+    EXPECT_EQ(text.errors, "zemlor: " + folder + "/gone\\n" + forgedShown +
+                               ": no such file or folder\nzemlor check: 1 finding in 1 of 2 "
+                               "files, 1 file not read\n");
+
+    CheckRun json = check({script}, {CheckFormat::Json});
+    EXPECT_EQ(Json::parse(json.output)[0]["file"], script);
+}
+
+// A report that standard output would not take ends the run at once: no
+// further file is read and no summary counts findings nobody got; the caller
+// says what could not be written.
+TEST_F(CheckCommand, AReportThatCannotBeWrittenEndsTheRunWithStatusTwo) {
+    std::string bad = file("bad.q-a", "Ask 1\n");
+    std::string missing = (directory.path() / "none.q-a").string();
+    for (CheckFormat format : {CheckFormat::Text, CheckFormat::Json, CheckFormat::Sarif}) {
+        std::FILE* full = std::fopen("/dev/full", "wb");
+        ASSERT_NE(full, nullptr);
+        StandardStream out(full, "standard output");
+        StandardStreamBuffer buffer(out);
+        std::ostream report(&buffer);
+        std::ostringstream errors;
+        const int status =
+            runCheck(checkOf({bad, missing}, {format}), OutputCharset::Bytes, report, errors);
+        EXPECT_EQ(status, 2) << static_cast<int>(format);
+        EXPECT_EQ(errors.str(), "") << static_cast<int>(format);
+        out.close();
+        EXPECT_EQ(out.problem(), "zemlor: standard output: the disk is full\n");
     }
 }
 

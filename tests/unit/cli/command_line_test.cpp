@@ -127,6 +127,12 @@ TEST(CommandLineTest, SetsTheOptionsOfSimulateInEitherForm) {
     }
     EXPECT_FALSE(defaults.colour);
     EXPECT_EQ(parseCommandLine({"simulate", "s.q-a", "--answers", "-"}).simulate.answers, "-");
+    // Standard input once, and standard output for both outputs, is no mistake.
+    EXPECT_EQ(parseCommandLine({"simulate", "s.q-a", "--expect=-", "--answers=a"}).action,
+              Action::Simulate);
+    EXPECT_EQ(
+        parseCommandLine({"simulate", "s.q-a", "--answers=-", "--asw=-", "--listing=-"}).action,
+        Action::Simulate);
     EXPECT_EQ(parseCommandLine({"check", "-", "a.q-a"}).files, (Arguments{"-", "a.q-a"}));
     EXPECT_FALSE(parseCommandLine({"simulate", "s.q-a", "--color=never"}).simulate.colour);
 }
@@ -174,6 +180,10 @@ TEST(CommandLineTest, EachMistakeIsAUsageErrorThatNamesIt) {
         {{"simulate", "s.q-a", "--level=x"}, "'x': " + levelRange},
         {{"simulate", "s.q-a", "--level=000020"}, "'000020': " + levelRange},
         {{"check", "-", "a.q-a", "-"}, "check reads standard input ('-') as one FILE only"},
+        {{"simulate", "s.q-a", "--answers", "-", "--expect", "-"},
+         "simulate reads standard input ('-') for --answers or --expect, not both"},
+        {{"simulate", "--expect=-", "s.q-a", "--answers=a", "--answers=-"},
+         "simulate reads standard input ('-') for --answers or --expect, not both"},
         {{"simulate", "s.q-a", "--asw="}, "--asw needs a path: an empty one names no file"},
         {{"simulate", "s.q-a", "--listing", ""},
          "--listing needs a path: an empty one names no file"},
@@ -233,6 +243,11 @@ TEST(CommandLineTest, TheHelpOfEachCommandNamesItsOptionsAndExitStatuses) {
           "  2  the script cannot be read, or the command line is wrong"}) {
         EXPECT_NE(simulate.find(status), std::string::npos) << status;
         EXPECT_NE(usageText().find(status), std::string::npos) << status;
+    }
+    const std::string lost = "  2  also when standard output or error cannot be written";
+    for (HelpTopic topic :
+         {HelpTopic::Check, HelpTopic::Simulate, HelpTopic::Paths, HelpTopic::Lsp}) {
+        EXPECT_NE(usageText(topic).find(lost), std::string::npos) << usageText(topic);
     }
 }
 

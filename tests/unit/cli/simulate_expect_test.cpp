@@ -130,4 +130,44 @@ TEST(AnswerFileDifference, ShowsScriptTextAsTheCharsetAsks) {
               "\"caf\xc3\xa9\" was expected\n--- e\n+++ w\n@@ -1,1 +1,1 @@\n-caf\xc3\xa9\n+cafe\n");
 }
 
+// The first line names the statements, at most 80 characters of each; the
+// diff shows a line whole as far as a run could ever write one (a
+// statement's 235 bytes of text and a 255-character answer), so that an
+// expected file of /dev/zero, one line of megabytes, says a few lines.
+TEST(AnswerFileDifference, QuotesAtMostEightyCharactersAndCutsLinesNoRunWrites) {
+    const std::string eighty(80, 'e');
+    const std::string longest(490, 'L');
+    struct Case {
+        const char* name;
+        std::string expected;
+        std::string written;
+        OutputCharset charset;
+        std::string said;  // after "zemlor: w: the answer file differs from e"
+    };
+    const Case cases[] = {
+        {"80 characters are quoted whole", eighty + "\r\n", "w\r\n", OutputCharset::Bytes,
+         " from statement 1 on: \"w\" where \"" + eighty + "\" was expected\n--- e\n+++ w\n" +
+             "@@ -1,1 +1,1 @@\n-" + eighty + "\n+w\n"},
+        {"81 are cut with an ellipsis", "w\r\n", eighty + "xy\r\n", OutputCharset::Utf8,
+         " from statement 1 on: \"" + eighty + "\u2026\" where \"w\" was expected\n--- e\n" +
+             "+++ w\n@@ -1,1 +1,1 @@\n-w\n+" + eighty + "xy\n"},
+        {"a charset without one has three dots", eighty + "\x82\r\n", "", OutputCharset::Bytes,
+         " from statement 1 on: the run wrote no more where \"" + eighty +
+             "...\" was expected\n--- e\n+++ w\n@@ -1,1 +0,0 @@\n-" + eighty + "\x82\n"},
+        {"the longest line a run writes is shown whole", longest + "\r\n", "", OutputCharset::Bytes,
+         " from statement 1 on: the run wrote no more where \"" + longest.substr(0, 80) +
+             "...\" was expected\n--- e\n+++ w\n@@ -1,1 +0,0 @@\n-" + longest + "\n"},
+        {"a longer one is cut there", longest + "MORE", "", OutputCharset::Utf8,
+         " from statement 1 on: the run wrote no more where \"" + longest.substr(0, 80) +
+             "\u2026\" was expected\n--- e\n+++ w\n@@ -1,1 +0,0 @@\n-" + longest + "\u2026\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(answerFileDifference("e", c.expected, "w", c.written, c.charset),
+                  "zemlor: w: the answer file differs from e" + c.said)
+            << c.name;
+    }
+    const std::string zeros(4096000, '\0');
+    EXPECT_LT(answerFileDifference("e", zeros, "w", "", OutputCharset::Utf8).size(), 2000U);
+}
+
 }  // namespace
