@@ -535,4 +535,42 @@ TEST_F(CommandLine, ASarifLogCutByAFullDiskIsStatusTwoWithTheReason) {
     EXPECT_EQ(whole.out.substr(0, cut.out.size()), cut.out);
 }
 
+// A disk that really fills: a small tmpfs, mounted in a mount namespace of
+// the test's own so that nothing outside sees it. Each command's standard
+// output into it ends with status 2 and the reason, and what reached the
+// disk is the start of the whole output, never passed off as all of it.
+TEST_F(CommandLine, EveryCommandIntoAFullDiskEndsWithTwoAndSaysSo) {
+    if (shell("unshare -m sh -c 'mkdir -p probe && mount -t tmpfs -o size=16k tmpfs probe'")
+            .status != 0) {
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root in a mount namespace)";
+    }
+    std::string scripts;
+    std::string display;
+    for (int i = 0; i < 100; ++i) {
+        scripts += " " + file("broken" + std::to_string(i) + ".q-a", "Bogus\nAsk 30\nShout\n");
+        display += "Display \"" + std::string(200, 'x') + "|\"\r\n";
+    }
+    file("long.q-a", display);
+    const std::string commands[] = {
+        "\"$ZEMLOR\" check --format=sarif" + scripts,
+        "\"$ZEMLOR\" check" + scripts,
+        "\"$ZEMLOR\" simulate long.q-a --asw x.asw",
+        "\"$ZEMLOR\" simulate long.q-a --asw -",
+    };
+    for (const std::string& command : commands) {
+        const Outcome whole = shell(command);
+        ASSERT_GT(whole.out.size(), 16384u) << command;
+        const Outcome full = shell(
+            "export ZEMLOR; unshare -m sh -c 'mkdir -p full && mount -t tmpfs -o size=16k "
+            "tmpfs full && " +
+            command + " > full/out; echo $? > status; cp full/out cut'");
+        ASSERT_EQ(full.status, 0) << command << "\n" << full.err;
+        EXPECT_EQ(readFile(directory.path() / "status"), "2\n") << command;
+        EXPECT_EQ(full.err, "zemlor: standard output: the disk is full\n") << command;
+        const std::string cut = readFile(directory.path() / "cut");
+        EXPECT_LT(cut.size(), whole.out.size()) << command;
+        EXPECT_EQ(whole.out.substr(0, cut.size()), cut) << command;
+    }
+}
+
 }  // namespace
