@@ -20,6 +20,7 @@
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "editor/status_line.h"
+#include "editor/undo_history.h"
 #include "menu/menu.h"
 #include "menu/program_menus.h"
 #include "platform/exact_files.h"
@@ -109,6 +110,7 @@ void wireProgram() {
     defineWindow(0, 0, LAST_ROW, LAST_COL, SLOT_FULL_SCREEN, false);
     defineWindow(0, 0, STATUS_ROW - 1, LAST_COL, SLOT_UPPER_SCREEN, false);
     setMenuKeyHandler(handleEditorKey);
+    setMenuControlKeyHandler(handleEditorControlKey);
     installDialogActions(programDialogs());
     installSimulateAction(runSimulation);
     setHangupHandler(rescueOnHangup);
@@ -120,6 +122,7 @@ namespace {
 // The chosen script from its loading (or creation) to the save question, and
 // the screen cleared after it.
 void editScript(ScriptFiles files) {
+    startUndoHistory();  // nothing of the last script to undo
     std::optional<ScriptFit> fit;
     if (files.loaded.kind == FileKind::Regular) {
         fit = loadScript(files);
@@ -135,6 +138,7 @@ void editScript(ScriptFiles files) {
     editUntilClosed(files);
     noteScriptClosed();
     lineStore.release();
+    releaseUndoHistory();
     clearScreen();
 }
 

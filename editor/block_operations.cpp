@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/line_operations.h"
+#include "editor/undo_history.h"
 #include "screen/frames.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
@@ -60,6 +61,9 @@ CopyOutcome copyToCursor() {
         tellUser(NO_ROOM_TO_COPY);
         return {BlockCopyResult::NoRoom, editorState.blockStart};
     }
+    if (length > 0) {
+        noteLinesCopied(editorState.blockStart, length, target);
+    }
     // Each opened place moves a block that lies after the target one line on,
     // so the marks keep naming the source lines.
     for (int i = 0; i < length; ++i) {
@@ -79,24 +83,34 @@ CopyOutcome copyToCursor() {
 // Takes lines first .. first + length - 1 out of the script; the records
 // freed at the end become blank lines. A block marked down to the end line
 // holds one line that is not in the script: there is nothing to take out
-// there, and taking it would cost the script its last line.
-void removeLines(int first, int length) {
+// there, and taking it would cost the script its last line. Returns how
+// many lines were taken out.
+int removeLines(int first, int length) {
     length = std::min(length, lineStore.count - first);
     if (length <= 0) {
-        return;
+        return 0;
     }
-    ScriptLine* lines = lineStore.lines.get();
-    std::copy(lines + first + length, lines + lineStore.count, lines + first);
-    for (int i = lineStore.count - length; i < lineStore.count; ++i) {
-        setLine(lines[i], CMD_TEXT, "");
+    lineStore.removeLines(first, length);
+    return length;
+}
+
+// The move's second half: the source lines out, the copy in place.
+void removeSource(int sourceStart, int length, int target) {
+    int removed = removeLines(sourceStart, length);
+    if (removed > 0) {
+        // A source before the copy moves the copy back by what was taken out.
+        int copyAt = sourceStart > target ? target : target - removed;
+        noteCopiesRemoved(sourceStart, removed, copyAt);
     }
-    lineStore.count = static_cast<std::int16_t>(lineStore.count - length);
 }
 
 }  // namespace
 
 BlockCopyResult copyBlock() {
-    return copyToCursor().result;
+    beginUndoStep();
+    BlockCopyResult result = copyToCursor().result;
+    endUndoStep();
+    return result;
 }
 
 void moveBlock() {
@@ -106,14 +120,15 @@ void moveBlock() {
     }
     int target = editorState.cursorLine;
     int length = blockLength();
+    beginUndoStep();
     CopyOutcome copy = copyToCursor();
-    if (copy.result != BlockCopyResult::Done) {
-        return;
+    if (copy.result == BlockCopyResult::Done) {
+        removeSource(copy.sourceStart, length, target);
+        if (copy.sourceStart + length - 1 < target) {
+            editorState.blockStart -= length;
+            editorState.blockEnd -= length;
+        }
+        editorState.cursorLine = editorState.blockEnd + 1;
     }
-    removeLines(copy.sourceStart, length);
-    if (copy.sourceStart + length - 1 < target) {
-        editorState.blockStart -= length;
-        editorState.blockEnd -= length;
-    }
-    editorState.cursorLine = editorState.blockEnd + 1;
+    endUndoStep();
 }

@@ -1,5 +1,7 @@
 #include "editor/editor_keys.h"
 
+#include <cstdint>
+
 #include "editor/block_marks.h"
 #include "editor/block_operations.h"
 #include "editor/dos_shell.h"
@@ -8,6 +10,7 @@
 #include "editor/editor_view.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
+#include "editor/undo_history.h"
 #include "editor/view_navigation.h"
 #include "platform/bios_keys.h"
 #include "screen/screen.h"
@@ -39,6 +42,20 @@ void moveMarkedBlock() {
 void restoreLine() {
     if (editorState.deletedText[0] != '\0') {
         restoreDeletedLine();
+        showCursorLine();
+    }
+}
+
+// The script as it was before the last change, or after the change undone
+// last, shown as after any change.
+void undoChange() {
+    if (undoStep()) {
+        showCursorLine();
+    }
+}
+
+void redoChange() {
+    if (redoStep()) {
         showCursorLine();
     }
 }
@@ -78,12 +95,33 @@ constexpr KeyAction KEY_ACTIONS[] = {
     {SCAN_F10, runDosShell},
 };
 
+// Told apart by their whole code, so that a typed character whose code page
+// 437 code is a control code never counts as the control key.
+struct ControlKeyAction {
+    std::uint16_t key;
+    void (*action)();
+};
+
+constexpr ControlKeyAction CONTROL_KEY_ACTIONS[] = {
+    {KEYCODE_CTRL_Z, undoChange},
+    {KEYCODE_CTRL_Y, redoChange},
+};
+
 }  // namespace
 
 void handleEditorKey(int scanCode) {
     for (const KeyAction& key : KEY_ACTIONS) {
         if (key.scanCode == scanCode) {
             key.action();
+            return;
+        }
+    }
+}
+
+void handleEditorControlKey(int key) {
+    for (const ControlKeyAction& control : CONTROL_KEY_ACTIONS) {
+        if (control.key == key) {
+            control.action();
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "editor/status_line.h"
+#include "editor/undo_history.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ bool keepMarksOnlyWhenBoth() {
     editorState.blockStartSet = false;
     editorState.blockEndSet = false;
     return false;
-}
-
-void clearRecord(ScriptLine& line) {
-    setLine(line, CMD_TEXT, "");
 }
 
 }  // namespace
@@ -45,12 +42,7 @@ bool openLineAtCursor() {
         tellStoreFull();
         return false;
     }
-    // Records cursorLine .. count (the blank end record too) move one place on;
-    // the store keeps a spare record, so index count + 1 exists.
-    ScriptLine* lines = lineStore.lines.get();
-    std::copy_backward(lines + editorState.cursorLine, lines + lineStore.count + 1,
-                       lines + lineStore.count + 2);
-    ++lineStore.count;
+    lineStore.openPlaces(editorState.cursorLine, 1);
 
     if (keepMarksOnlyWhenBoth()) {
         if (editorState.cursorLine <= editorState.blockStart) {
@@ -68,15 +60,15 @@ void deleteCurrentLine() {
     if (cursor >= lineStore.count) {
         return;
     }
-    ScriptLine* lines = lineStore.lines.get();
-    editorState.deletedCode = lines[cursor].code;
-    std::string_view text = lineText(lines[cursor]);
+    beginUndoStep();
+    const ScriptLine line = lineStore.lines[cursor];
+    editorState.deletedCode = line.code;
+    std::string_view text = lineText(line);
     std::fill(editorState.deletedText.begin(), editorState.deletedText.end(), '\0');
     std::copy(text.begin(), text.end(), editorState.deletedText.begin());
 
-    std::copy(lines + cursor + 1, lines + lineStore.count, lines + cursor);
-    clearRecord(lines[lineStore.count - 1]);
-    --lineStore.count;
+    lineStore.removeLines(cursor, 1);
+    noteLineRemoved(cursor, line);
 
     if (keepMarksOnlyWhenBoth()) {
         if (cursor < editorState.blockStart) {
@@ -87,6 +79,7 @@ void deleteCurrentLine() {
         }
     }
     refreshView();
+    endUndoStep();
 }
 
 // A full store takes nothing: the restore buffer keeps the line, and the
@@ -95,10 +88,12 @@ void restoreDeletedLine() {
     if (editorState.deletedText[0] == '\0') {
         return;
     }
-    if (!openLineAtCursor()) {
-        return;
+    beginUndoStep();
+    if (openLineAtCursor()) {
+        ScriptLine& line = lineStore.lines[editorState.cursorLine];
+        setLine(line, editorState.deletedCode, editorState.deletedText.data());
+        editorState.deletedText.fill('\0');
+        noteLineInserted(editorState.cursorLine);
     }
-    ScriptLine& line = lineStore.lines[editorState.cursorLine];
-    setLine(line, editorState.deletedCode, editorState.deletedText.data());
-    editorState.deletedText.fill('\0');
+    endUndoStep();
 }

@@ -13,9 +13,10 @@ constexpr int LAST_VARIABLE_COL = 50;
 constexpr int NOTICE_WIDTH = 45;
 
 constexpr const char* OUT_OF_ROOM = "    Can't insert, out of room <press any KEY>";
+constexpr const char* NO_MEMORY_TO_UNDO = "    No memory to undo this <press any KEY>";
 
-void showOutOfRoom() {
-    putText(OUT_OF_ROOM, STATUS_ROW, 0, ATTR_RED_ON_GREY);
+void showNotice(const char* notice) {
+    putText(notice, STATUS_ROW, 0, ATTR_RED_ON_GREY);
 }
 
 // A hint padded with blanks over the whole notice.
@@ -48,14 +49,21 @@ void showLastVariableNote(std::string_view number) {
 }
 
 void tellStoreFull() {
-    showOutOfRoom();
+    showNotice(OUT_OF_ROOM);
     readKeyAscii();
     putHint("F1=Help   <ESC> to exit");
 }
 
 void tellNoRoomToInsert() {
-    showOutOfRoom();
+    showNotice(OUT_OF_ROOM);
     while (readKeyAscii() == 0) {
     }
     putHint(KEY_HINT);
+}
+
+void tellNoMemoryToUndo() {
+    showNotice(NO_MEMORY_TO_UNDO);
+    readKeyAscii();
+    putHint(KEY_HINT);
+    drawInsertIndicator();  // the notice covered it
 }

@@ -20,3 +20,6 @@ void tellStoreFull();
 // The out-of-room notice after a refused Ins, until a key that gives a
 // character, then the key hint over it.
 void tellNoRoomToInsert();
+// The notice that a change could not be kept for undo, there being no
+// memory for it, until any key; then the key hint over it.
+void tellNoMemoryToUndo();

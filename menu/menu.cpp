@@ -12,6 +12,7 @@ int menuCurrentItem = 0;
 namespace {
 
 MenuKeyHandler keyHandler = nullptr;
+MenuControlKeyHandler controlKeyHandler = nullptr;
 
 struct Position {
     int row;
@@ -60,6 +61,17 @@ int hotkeyItem(const WindowSlot& menu, std::uint8_t ascii) {
 }
 
 constexpr int STAY = -2;  // the key loop goes on
+
+// The bar hands a control key other than Enter and Esc to the editor.
+bool handedOn(bool pulldown, std::uint16_t key) {
+    std::uint8_t ascii = asciiOf(key);
+    if (pulldown || ascii >= ' ' || ascii == ASCII_ENTER || ascii == ASCII_ESC ||
+        controlKeyHandler == nullptr) {
+        return false;
+    }
+    controlKeyHandler(key);
+    return true;
+}
 
 // A character key: a hot key, Enter or Esc ends the menu; Space moves on.
 int actOnCharacter(const WindowSlot& menu, bool pulldown, std::uint8_t ascii, int& n) {
@@ -119,8 +131,12 @@ int runKeyLoop(const WindowSlot& menu, bool pulldown) {
         if (pulldown && hasItem(menu, n)) {
             drawItem(menu, n, pulldown, ATTR_WHITE_ON_BLACK);
         }
-        int result = asciiOf(key) != 0 ? actOnCharacter(menu, pulldown, asciiOf(key), n)
-                                       : actOnExtendedKey(pulldown, scanOf(key), n);
+        int result = STAY;
+        if (asciiOf(key) == 0) {
+            result = actOnExtendedKey(pulldown, scanOf(key), n);
+        } else if (!handedOn(pulldown, key)) {
+            result = actOnCharacter(menu, pulldown, asciiOf(key), n);
+        }
         if (result != STAY) {
             return result;
         }
@@ -141,6 +157,10 @@ int runKeyLoop(const WindowSlot& menu, bool pulldown) {
 
 void setMenuKeyHandler(MenuKeyHandler handler) {
     keyHandler = handler;
+}
+
+void setMenuControlKeyHandler(MenuControlKeyHandler handler) {
+    controlKeyHandler = handler;
 }
 
 // The area under a menu is saved once and stays saved until it is restored,

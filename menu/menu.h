@@ -3,7 +3,8 @@
 // the window slots (their rectangle is the area the menu covers). runMenu
 // shows a menu and lets the user move a highlight until an item is chosen.
 // While the bar waits for a key, every extended key but Left and Right goes
-// to the key handler, so the script is edited with the bar active.
+// to the key handler, and every control key to the control key handler, so
+// the script is edited with the bar active.
 
 // Results of runMenu besides an item index.
 constexpr int MENU_ESCAPE = -1;
@@ -29,3 +30,8 @@ void highlightBarTitle(int slot, int index);
 // Without a handler those keys do nothing.
 using MenuKeyHandler = void (*)(int scanCode);
 void setMenuKeyHandler(MenuKeyHandler handler);
+// Where the bar sends the control keys (character codes below 32 other than
+// Enter and Esc), as whole BIOS codes. Without a handler, or in a pull-down,
+// they do nothing.
+using MenuControlKeyHandler = void (*)(int key);
+void setMenuControlKeyHandler(MenuControlKeyHandler handler);

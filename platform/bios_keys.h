@@ -57,3 +57,6 @@ constexpr std::uint16_t KEYCODE_ENTER = makeKey(SCAN_ENTER, ASCII_ENTER);
 constexpr std::uint16_t KEYCODE_ESC = makeKey(SCAN_ESC, ASCII_ESC);
 constexpr std::uint16_t KEYCODE_BACKSPACE = makeKey(SCAN_BACKSPACE, ASCII_BACKSPACE);
 constexpr std::uint16_t KEYCODE_SPACE = makeKey(SCAN_SPACE, ' ');
+// Ctrl and a letter: the letter's control code with the letter key's scan code.
+constexpr std::uint16_t KEYCODE_CTRL_Y = makeKey(21, 0x19);
+constexpr std::uint16_t KEYCODE_CTRL_Z = makeKey(44, 0x1A);

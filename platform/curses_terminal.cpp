@@ -126,6 +126,8 @@ std::string CursesTerminal::open() {
     curses = opened;
     set_term(curses);
 
+    // No signal or flow-control keys: Ctrl-C, Ctrl-Z, Ctrl-Y (a delayed
+    // suspend where the system has one), Ctrl-S and Ctrl-Q arrive as keys.
     raw();
     noecho();
     nonl();

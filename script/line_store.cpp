@@ -1,5 +1,6 @@
 #include "script/line_store.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/host_memory.h"
@@ -53,4 +54,20 @@ void LineStore::release() {
     lines.reset();
     count = 0;
     capacity = 0;
+}
+
+void LineStore::openPlaces(int at, int n) {
+    // The store keeps a spare record after capacity, so index count + n exists.
+    ScriptLine* records = lines.get();
+    std::copy_backward(records + at, records + count + 1, records + count + 1 + n);
+    count = static_cast<std::int16_t>(count + n);
+}
+
+void LineStore::removeLines(int first, int n) {
+    ScriptLine* records = lines.get();
+    std::copy(records + first + n, records + count, records + first);
+    for (int i = count - n; i < count; ++i) {
+        setLine(records[i], CMD_TEXT, "");
+    }
+    count = static_cast<std::int16_t>(count - n);
 }

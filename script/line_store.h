@@ -37,6 +37,15 @@ struct LineStore {
     void release();
 
     bool isFull() const { return count >= capacity; }
+
+    // Lines at .. count - 1 (and the blank record at count) move n places
+    // on, and count grows by n. The n places keep what they held; the caller
+    // writes them. Needs count + n <= capacity.
+    void openPlaces(int at, int n);
+    // Lines first .. first + n - 1 leave the script: the later lines move n
+    // places towards the start, the records freed at the end become blank
+    // lines, and count drops by n.
+    void removeLines(int first, int n);
 };
 
 // The store of the current editing run.

@@ -4,7 +4,9 @@
 // and the CPU time the program spends (its CPU clock, from the key sent to
 // its next key wait). Goals: Down within the page at most 120 bytes, Down at
 // the page edge at most 160, PgDn at most 900, and under 100 microseconds of
-// CPU per key.
+// CPU per key. Then 1000 undoable steps (Del, Alt-R and a line written by a
+// dialog in turn), all undone and redone: the cost of Ctrl-Z and Ctrl-Y, and
+// the program's resident memory with the history full, goal under 16 MB.
 //
 // Usage: zemlor_editor_terminal_bench [--show] [path of the program]
 // --show prints one answer of each kind, escapes made visible.
@@ -34,6 +36,13 @@ constexpr const char* KEY_PGUP = "\x1B[5~";
 constexpr const char* KEY_HOME = "\x1B[H";
 constexpr const char* KEY_ENTER = "\r";
 constexpr const char* KEY_ESC = "\x1B";
+constexpr const char* KEY_DEL = "\x1B[3~";
+constexpr const char* KEY_ALT_R = "\x1Br";
+constexpr const char* KEY_CTRL_Z = "\x1A";
+constexpr const char* KEY_CTRL_Y = "\x19";
+
+constexpr int UNDO_STEPS = 1000;
+constexpr double MEMORY_GOAL_MB = 16;
 
 // Line n of the script: about 32 characters in a few kinds, so that a new
 // page differs from the last one in most of its cells, as a real one does.
@@ -129,6 +138,31 @@ void report(const Measure& measure, bool show) {
     }
 }
 
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// One undoable step of each kind in turn, on the line under the cursor:
+// Del, Alt-R putting it back, and Clearscreen written over it by its
+// dialog (insert mode is off), so the script keeps its 1000 lines; then on
+// to the next line, so that every undo shows a change.
+void makeStep(PtyProgram& program, int step) {
+    switch (step % 3) {
+        case 0:
+            program.press(KEY_DEL);
+            break;
+        case 1:
+            program.press(KEY_ALT_R);
+            break;
+        default:
+            program.press("o");  // Other
+            program.press("c");  // Clearscreen
+            program.press("y");
+            program.press(KEY_DOWN);
+            break;
+    }
+}
+
 void expectBack(PtyProgram& program, const char* key, const char* what) {
     KeyCost cost = program.press(key);
     if (cost.bytes == 0) {
@@ -214,6 +248,20 @@ int main(int argc, char** argv) {
         openClose.costs.push_back(both);
     }
 
+    std::size_t residentBefore = program.residentBytes();
+    for (int step = 0; step < UNDO_STEPS; ++step) {
+        makeStep(program, step);
+    }
+    std::size_t residentWithSteps = program.residentBytes();
+    Measure undo{"Ctrl-Z (undo)", 0};
+    Measure redo{"Ctrl-Y (redo)", 0};
+    for (int step = 0; step < UNDO_STEPS; ++step) {
+        undo.costs.push_back(program.press(KEY_CTRL_Z));
+    }
+    for (int step = 0; step < UNDO_STEPS; ++step) {
+        redo.costs.push_back(program.press(KEY_CTRL_Y));
+    }
+
     // Leave: Esc on the bar, no save, Esc on the start menu.
     program.press(KEY_ESC);
     program.press("n");
@@ -221,10 +269,16 @@ int main(int argc, char** argv) {
 
     std::printf("%-34s %5s %7s %5s %5s %6s %8s %8s %8s\n", "key", "n", "bytes", "min", "max",
                 "goal", "cpu us", "median", "p90");
-    for (const Measure* measure :
-         {&within, &upWithin, &edge, &topEdge, &pageDown, &pageUp, &open, &close, &openClose}) {
+    for (const Measure* measure : {&within, &upWithin, &edge, &topEdge, &pageDown, &pageUp, &open,
+                                   &close, &openClose, &undo, &redo}) {
         report(*measure, show);
     }
+    double resident = megabytes(residentWithSteps);
+    std::printf(
+        "resident memory before the steps: %.1f MB, after %d undoable steps on %d lines: "
+        "%.1f MB   under %.0f MB: %s\n",
+        megabytes(residentBefore), UNDO_STEPS, SCRIPT_LINES, resident, MEMORY_GOAL_MB,
+        resident < MEMORY_GOAL_MB ? "met" : "MISSED");
     if (total >= 0) {
         std::printf("program CPU in all, start to end: %.1f ms\n", microseconds(total) / 1000.0);
     }

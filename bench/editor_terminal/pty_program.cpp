@@ -223,3 +223,16 @@ std::int64_t PtyProgram::finish(std::string_view lastKey) {
         drain(ignored);
     }
 }
+
+std::size_t PtyProgram::residentBytes() const {
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmRSS:") {
+            std::size_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    return 0;
+}

@@ -34,6 +34,9 @@ class PtyProgram {
     KeyCost settle();
     // Sends the bytes of one key and waits until the program has answered.
     KeyCost press(std::string_view bytes);
+    // The program's resident memory now (VmRSS), in bytes; 0 when the
+    // system does not say.
+    std::size_t residentBytes() const;
     // Sends the key that ends the program and waits for the end; returns its
     // user and system CPU time in all, or -1 if it did not end in time.
     std::int64_t finish(std::string_view lastKey);

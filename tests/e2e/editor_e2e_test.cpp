@@ -398,3 +398,70 @@ TEST(EditorHelpAndShell, AShellThatCannotStartIsToldOverTheEditorsScreen) {
         editor.expectPage(Page{originalOrder(), SCRIPT_LINES - 21, SCRIPT_LINES - 1});
     }
 }
+
+namespace {
+
+class EditorUndo : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+// A block moved and a line deleted, then Ctrl-Z and Ctrl-Y as the user types
+// them: each takes back or makes again one change, with the marks and the
+// page as they stood; the script saved is the one redone.
+TEST_P(EditorUndo, CtrlZAndCtrlYTakeBackAndRedoAMoveAndADel) {
+    SessionOptions options;
+    options.term = GetParam();
+    Editor editor(options);
+    TmuxSession& session = editor.session;
+    session.sendKeys({"Home", "Down", "Down", "F3", "Down", "F4"});
+    Page loaded{originalOrder(), 0, 3, 2, 3};
+    editor.expectPage(loaded);
+    for (int step = 0; step < 6; ++step) {
+        session.sendKeys({"Down"});
+    }
+    loaded.cursor = 9;
+    editor.expectPage(loaded);
+
+    session.sendKeys({"M-m"});  // lines 3 and 4 go before line 10
+    Page moved{{1, 2, 5, 6, 7, 8, 9, 3, 4}, 0, 9, 7, 8};
+    for (int n = 10; n <= SCRIPT_LINES; ++n) {
+        moved.lines.push_back(n);
+    }
+    editor.expectPage(moved);
+    session.sendKeys({"DC"});
+    Page deleted = moved;
+    deleted.lines.erase(deleted.lines.begin() + 9);
+    editor.expectPage(deleted);
+
+    session.sendKeys({"C-z"});
+    editor.expectPage(moved);
+    session.sendKeys({"Home", "C-z"});  // from anywhere: the page of the change
+    editor.expectPage(loaded);
+    session.sendKeys({"C-z"});  // nothing more to undo
+    session.sendKeys({"C-y"});
+    editor.expectPage(moved);
+    session.sendKeys({"End", "C-y"});
+    editor.expectPage(deleted);
+
+    session.sendKeys({"Escape"});
+    session.waitForText(16, 25, "\u2502 Save file? Y/N, ESC to return \u2502");
+    session.sendKeys({"y"});
+    session.waitForText(11, 26, "<N> to create a new file");
+    std::string expected;
+    for (int n : deleted.lines) {
+        expected += shownLine(n) + "\r\n";
+    }
+    EXPECT_EQ(editor.directory.read("QA/LONG.Q-A"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, EditorUndo,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen-256color",
+                                           "xterm"),
+                         [](const ::testing::TestParamInfo<const char*>& test) {
+                             std::string name = test.param;
+                             for (char& c : name) {
+                                 if (c == '-')
+                                     c = '_';
+                             }
+                             return name;
+                         });

@@ -6,6 +6,7 @@
 #include "app/hangup_rescue.h"
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
+#include "editor/undo_history.h"
 #include "menu/menu.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
@@ -35,10 +36,12 @@ inline void resetScriptLayer() {
 inline void resetMenuLayer() {
     menuCurrentItem = 0;
     setMenuKeyHandler(nullptr);
+    setMenuControlKeyHandler(nullptr);
 }
 
 inline void resetEditorLayer() {
     editorState = EditorState{};
+    releaseUndoHistory();
     installDialogActions(DialogActions{});
     installSimulateAction(nullptr);
 }

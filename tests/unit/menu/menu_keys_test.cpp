@@ -12,6 +12,12 @@ struct KeyCase {
     int result;
 };
 
+std::vector<int> handledControlKeys;
+
+void recordControlKey(int key) {
+    handledControlKeys.push_back(key);
+}
+
 }  // namespace
 
 TEST_F(MenuTest, BarKeysChooseTitles) {
@@ -79,6 +85,42 @@ TEST_F(MenuTest, BarHandsExtendedKeysToTheEditorAndKeepsItsTitle) {
     EXPECT_TRUE(allAttr(1, 3, 15, 79));
     EXPECT_EQ(cursorState().row, 1);
     EXPECT_EQ(cursorState().col, 19);
+}
+
+// Control keys are told apart by their whole code, as the BIOS gives them;
+// a character typed with the code of one (an arrow glyph, 0x1A) is handed on
+// too, for the editor to pass over.
+TEST_F(MenuTest, BarHandsControlKeysToTheEditorAndKeepsItsTitle) {
+    handledControlKeys.clear();
+    setMenuControlKeyHandler(recordControlKey);
+    pushKeys({KEY_RIGHT, KEYCODE_CTRL_Z, KEYCODE_CTRL_Y, KEY_TAB, KEYCODE_BACKSPACE, 0x001A,
+              letter('x'), KEYCODE_SPACE});
+    runUntilKeysRunOut(MENU_BAR_SLOT);
+    EXPECT_EQ(handledControlKeys, (std::vector<int>{KEYCODE_CTRL_Z, KEYCODE_CTRL_Y, KEY_TAB,
+                                                    KEYCODE_BACKSPACE, 0x001A}));
+    EXPECT_TRUE(handledScans.empty());
+    EXPECT_EQ(menuCurrentItem, 2);
+    EXPECT_TRUE(allAttr(1, 33, 42, 116));
+
+    handledControlKeys.clear();
+    pushKeys({KEYCODE_CTRL_Z, KEYCODE_ENTER});
+    EXPECT_EQ(runMenu(MENU_BAR_SLOT), 0) << "Enter still chooses";
+    pushKeys({KEYCODE_CTRL_Y, KEYCODE_ESC});
+    EXPECT_EQ(runMenu(MENU_BAR_SLOT), MENU_ESCAPE) << "Esc still leaves";
+    EXPECT_EQ(handledControlKeys, (std::vector<int>{KEYCODE_CTRL_Z, KEYCODE_CTRL_Y}));
+}
+
+TEST_F(MenuTest, PulldownsAndABarWithoutAHandlerIgnoreControlKeys) {
+    handledControlKeys.clear();
+    setMenuControlKeyHandler(recordControlKey);
+    pushKeys({KEYCODE_CTRL_Z, KEY_DOWN, KEYCODE_CTRL_Y, KEYCODE_ENTER});
+    EXPECT_EQ(runMenu(5), 1);
+    restoreWindow(5);
+    EXPECT_TRUE(handledControlKeys.empty());
+
+    setMenuControlKeyHandler(nullptr);
+    pushKeys({KEY_RIGHT, KEYCODE_CTRL_Z, KEYCODE_CTRL_Y, KEYCODE_ENTER});
+    EXPECT_EQ(runMenu(MENU_BAR_SLOT), 1);
 }
 
 TEST_F(MenuTest, BarPutsItsHighlightBackOverWhateverTheEditorDrew) {

@@ -79,7 +79,8 @@ bool isProgramKey(std::uint16_t key) {
             return true;
         }
     }
-    return key == KEYCODE_ENTER || key == KEYCODE_ESC;
+    return key == KEYCODE_ENTER || key == KEYCODE_ESC || key == KEYCODE_CTRL_Y ||
+           key == KEYCODE_CTRL_Z;
 }
 
 class KeyDecoderTerminfo : public ::testing::TestWithParam<const char*> {
@@ -121,6 +122,21 @@ TEST_P(KeyDecoderTerminfo, FurtherFunctionKeysAreNeverKeysOfTheProgram) {
         std::vector<std::uint16_t> keys = decode(bytes);
         ASSERT_EQ(keys.size(), 1u) << GetParam() << " " << name;
         EXPECT_FALSE(isProgramKey(keys[0])) << GetParam() << " " << name;
+    }
+}
+
+// Ctrl-Y and Ctrl-Z come as their control bytes from every terminal, and no
+// key of the entry sends those bytes or decodes as them.
+TEST_P(KeyDecoderTerminfo, CtrlYAndCtrlZAreTheirControlBytesAndNoOtherKey) {
+    ASSERT_TRUE(loadTerminal(GetParam()));
+    EXPECT_EQ(decode("\x19"), std::vector<std::uint16_t>{KEYCODE_CTRL_Y}) << GetParam();
+    EXPECT_EQ(decode("\x1A"), std::vector<std::uint16_t>{KEYCODE_CTRL_Z}) << GetParam();
+    for (const Capability& capability : PROGRAM_KEYS) {
+        std::string bytes = keyString(capability.name);
+        if (!bytes.empty()) {
+            EXPECT_NE(bytes, "\x19") << GetParam() << " " << capability.name;
+            EXPECT_NE(bytes, "\x1A") << GetParam() << " " << capability.name;
+        }
     }
 }
 

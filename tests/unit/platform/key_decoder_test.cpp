@@ -95,7 +95,8 @@ TEST(KeyDecoder, EnterBackspaceTabAndControlCharacters) {
         {"\x08", {KEYCODE_BACKSPACE}},
         {"\t", {makeKey(15, 9)}},
         {"\x03", {makeKey(46, 3)}},  // Ctrl-C reaches the program as a key
-        {"\x1A", {makeKey(44, 0x1A)}},
+        {"\x1A", {KEYCODE_CTRL_Z}},
+        {"\x19", {KEYCODE_CTRL_Y}},
         {"\x11", {makeKey(16, 0x11)}},
         {"\x1C", {makeKey(43, 0x1C)}},
         {std::string(1, '\0'), {extendedKey(3)}},
