@@ -88,15 +88,22 @@ void removeLines(int first, int length) {
     ScriptLine* lines = lineStore.lines.get();
     std::copy(lines + first + length, lines + lineStore.count, lines + first);
     for (int i = lineStore.count - length; i < lineStore.count; ++i) {
-        setLine(lines[i], CMD_TEXT, "");
+        clearLine(lines[i]);
     }
     lineStore.count = static_cast<std::int16_t>(lineStore.count - length);
 }
 
 }  // namespace
 
+// The copies are lines of no file line: the file's lines stay where they were.
 BlockCopyResult copyBlock() {
-    return copyToCursor().result;
+    BlockCopyResult result = copyToCursor().result;
+    if (result == BlockCopyResult::Done) {
+        for (int i = editorState.blockStart; i <= editorState.blockEnd; ++i) {
+            lineStore.lines[i].fileLine = 0;
+        }
+    }
+    return result;
 }
 
 void moveBlock() {

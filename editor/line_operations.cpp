@@ -19,10 +19,6 @@ bool keepMarksOnlyWhenBoth() {
     return false;
 }
 
-void clearRecord(ScriptLine& line) {
-    setLine(line, CMD_TEXT, "");
-}
-
 }  // namespace
 
 void toggleInsertMode() {
@@ -50,6 +46,7 @@ bool openLineAtCursor() {
     ScriptLine* lines = lineStore.lines.get();
     std::copy_backward(lines + editorState.cursorLine, lines + lineStore.count + 1,
                        lines + lineStore.count + 2);
+    lines[editorState.cursorLine].fileLine = 0;  // the place opened is no line of the file
     ++lineStore.count;
 
     if (keepMarksOnlyWhenBoth()) {
@@ -75,7 +72,7 @@ void deleteCurrentLine() {
     std::copy(text.begin(), text.end(), editorState.deletedText.begin());
 
     std::copy(lines + cursor + 1, lines + lineStore.count, lines + cursor);
-    clearRecord(lines[lineStore.count - 1]);
+    clearLine(lines[lineStore.count - 1]);
     --lineStore.count;
 
     if (keepMarksOnlyWhenBoth()) {

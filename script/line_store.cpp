@@ -46,6 +46,7 @@ bool LineStore::allocate(std::uint64_t freeBytes) {
     }
     capacity = wanted;
     count = 0;
+    fileLines = 0;
     return true;
 }
 
@@ -53,4 +54,5 @@ void LineStore::release() {
     lines.reset();
     count = 0;
     capacity = 0;
+    fileLines = 0;
 }

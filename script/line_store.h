@@ -22,6 +22,9 @@ struct LineStore {
     std::unique_ptr<ScriptLine[]> lines;
     std::int16_t count = 0;
     std::int32_t capacity = 0;
+    // The lines of the file the store was read from, as far as it was read
+    // (the line of the last record stored); 0 for a new script.
+    std::int32_t fileLines = 0;
 
     // Sizes the store by the memory free now, makes every record a blank line
     // and sets count to 0. Ends the program with "ERROR -- Unable to allocate
