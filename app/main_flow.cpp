@@ -109,6 +109,7 @@ void wireProgram() {
     defineWindow(0, 0, LAST_ROW, LAST_COL, SLOT_FULL_SCREEN, false);
     defineWindow(0, 0, STATUS_ROW - 1, LAST_COL, SLOT_UPPER_SCREEN, false);
     setMenuKeyHandler(handleEditorKey);
+    setMenuControlKeyHandler(handleEditorControlKey);
     installDialogActions(programDialogs());
     installSimulateAction(runSimulation);
     setHangupHandler(rescueOnHangup);

@@ -6,6 +6,8 @@
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/find_text.h"
+#include "editor/go_to_line.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
 #include "editor/view_navigation.h"
@@ -76,6 +78,19 @@ constexpr KeyAction KEY_ACTIONS[] = {
     {SCAN_F1, showKeyHelp},
     {SCAN_F2, simulate},
     {SCAN_F10, runDosShell},
+    {SCAN_F7, findNextText},
+    {SCAN_F9, showMoreKeysHelp},
+};
+
+struct ControlKeyAction {
+    std::uint8_t ascii;
+    void (*action)();
+};
+
+constexpr ControlKeyAction CONTROL_KEY_ACTIONS[] = {
+    {controlCharacter('F'), findText},
+    {controlCharacter('G'), goToFileLine},
+    {controlCharacter('N'), findNextText},
 };
 
 }  // namespace
@@ -84,6 +99,16 @@ void handleEditorKey(int scanCode) {
     for (const KeyAction& key : KEY_ACTIONS) {
         if (key.scanCode == scanCode) {
             key.action();
+            return;
+        }
+    }
+}
+
+void handleEditorControlKey(int key) {
+    const std::uint8_t ascii = asciiOf(static_cast<std::uint16_t>(key));
+    for (const ControlKeyAction& control : CONTROL_KEY_ACTIONS) {
+        if (control.ascii == ascii) {
+            control.action();
             return;
         }
     }

@@ -12,6 +12,7 @@ int menuCurrentItem = 0;
 namespace {
 
 MenuKeyHandler keyHandler = nullptr;
+MenuControlKeyHandler controlKeyHandler = nullptr;
 
 struct Position {
     int row;
@@ -61,8 +62,14 @@ int hotkeyItem(const WindowSlot& menu, std::uint8_t ascii) {
 
 constexpr int STAY = -2;  // the key loop goes on
 
-// A character key: a hot key, Enter or Esc ends the menu; Space moves on.
-int actOnCharacter(const WindowSlot& menu, bool pulldown, std::uint8_t ascii, int& n) {
+bool isControlCharacter(std::uint8_t ascii) {
+    return ascii < ' ';
+}
+
+// A character key: a hot key, Enter or Esc ends the menu; Space moves on;
+// the bar hands the other control characters to the editor.
+int actOnCharacter(const WindowSlot& menu, bool pulldown, std::uint16_t key, int& n) {
+    std::uint8_t ascii = asciiOf(key);
     int hot = hotkeyItem(menu, ascii);
     if (hot >= 0) {
         return hot;
@@ -78,6 +85,8 @@ int actOnCharacter(const WindowSlot& menu, bool pulldown, std::uint8_t ascii, in
     }
     if (ascii == ' ') {
         ++n;
+    } else if (!pulldown && isControlCharacter(ascii) && controlKeyHandler != nullptr) {
+        controlKeyHandler(key);
     }
     return STAY;
 }
@@ -119,7 +128,7 @@ int runKeyLoop(const WindowSlot& menu, bool pulldown) {
         if (pulldown && hasItem(menu, n)) {
             drawItem(menu, n, pulldown, ATTR_WHITE_ON_BLACK);
         }
-        int result = asciiOf(key) != 0 ? actOnCharacter(menu, pulldown, asciiOf(key), n)
+        int result = asciiOf(key) != 0 ? actOnCharacter(menu, pulldown, key, n)
                                        : actOnExtendedKey(pulldown, scanOf(key), n);
         if (result != STAY) {
             return result;
@@ -141,6 +150,10 @@ int runKeyLoop(const WindowSlot& menu, bool pulldown) {
 
 void setMenuKeyHandler(MenuKeyHandler handler) {
     keyHandler = handler;
+}
+
+void setMenuControlKeyHandler(MenuControlKeyHandler handler) {
+    controlKeyHandler = handler;
 }
 
 // The area under a menu is saved once and stays saved until it is restored,

@@ -3,7 +3,8 @@
 // the window slots (their rectangle is the area the menu covers). runMenu
 // shows a menu and lets the user move a highlight until an item is chosen.
 // While the bar waits for a key, every extended key but Left and Right goes
-// to the key handler, so the script is edited with the bar active.
+// to the key handler, and so does every control character but Enter and Esc,
+// so the script is edited with the bar active.
 
 // Results of runMenu besides an item index.
 constexpr int MENU_ESCAPE = -1;
@@ -29,3 +30,9 @@ void highlightBarTitle(int slot, int index);
 // Without a handler those keys do nothing.
 using MenuKeyHandler = void (*)(int scanCode);
 void setMenuKeyHandler(MenuKeyHandler handler);
+
+// Where the bar sends the control characters (ASCII 1 to 31) that are
+// neither Enter nor Esc, as whole BIOS key codes. Pull-downs keep ignoring
+// them; without a handler the bar does too.
+using MenuControlKeyHandler = void (*)(int key);
+void setMenuControlKeyHandler(MenuControlKeyHandler handler);

@@ -17,6 +17,11 @@ constexpr std::uint16_t extendedKey(std::uint8_t scan) {
     return makeKey(scan, 0);
 }
 
+// The character code of Ctrl and a letter (capital): Ctrl-A is 1, Ctrl-Z 26.
+constexpr std::uint8_t controlCharacter(char letter) {
+    return static_cast<std::uint8_t>(letter - 'A' + 1);
+}
+
 constexpr std::uint8_t ASCII_BACKSPACE = 8;
 constexpr std::uint8_t ASCII_ENTER = 13;
 constexpr std::uint8_t ASCII_ESC = 27;
