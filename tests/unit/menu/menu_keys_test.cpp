@@ -131,3 +131,37 @@ TEST_F(MenuTest, MenusWithoutItemsReadKeysWithoutTouchingAnyItem) {
     EXPECT_EQ(runMenu(12), MENU_ESCAPE);
     EXPECT_TRUE(allAttr(20, 1, 78, 79));
 }
+
+namespace {
+
+std::vector<int> handledControlKeys;
+
+void recordControlKey(int key) {
+    handledControlKeys.push_back(key);
+}
+
+constexpr std::uint16_t CTRL_F = 0x2106;
+constexpr std::uint16_t CTRL_G = 0x2207;
+constexpr std::uint16_t CTRL_N = 0x310E;
+
+}  // namespace
+
+// Control characters other than Enter and Esc go to the editor whole, as
+// the extended keys do, and the bar keeps its title; in a pull-down they
+// still do nothing.
+TEST_F(MenuTest, BarHandsControlKeysToTheEditorAndPulldownsIgnoreThem) {
+    handledControlKeys.clear();
+    setMenuControlKeyHandler(recordControlKey);
+    pushKeys({KEY_RIGHT, CTRL_F, CTRL_G, KEY_TAB, KEYCODE_BACKSPACE, CTRL_N, KEYCODE_ENTER});
+    EXPECT_EQ(runMenu(MENU_BAR_SLOT), 1);
+    EXPECT_EQ(handledControlKeys,
+              (std::vector<int>{CTRL_F, CTRL_G, KEY_TAB, KEYCODE_BACKSPACE, CTRL_N}));
+    EXPECT_TRUE(allAttr(1, 19, 28, 116));
+
+    handledControlKeys.clear();
+    pushKeys({KEY_DOWN, CTRL_F, CTRL_N, KEYCODE_ENTER});
+    EXPECT_EQ(runMenu(5), 1);
+    EXPECT_TRUE(handledControlKeys.empty());
+    EXPECT_TRUE(handledScans.empty());
+    setMenuControlKeyHandler(nullptr);
+}
