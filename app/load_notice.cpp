@@ -18,3 +18,12 @@ void showIncompleteLoad(std::string_view fileName, int linesLoaded, const Script
     showCentredNotice(8, texts, ATTR_BLACK_ON_GREY);
     restoreWindow(SLOT_UPPER_SCREEN);
 }
+
+void showNewScriptNotice(std::string_view path) {
+    std::vector<std::string> texts = {
+        lineWithName("", path, " is a new script: it is written when you save."),
+        "Press any key to continue."};
+    saveWindow(SLOT_UPPER_SCREEN);
+    showCentredNotice(8, texts, ATTR_BLACK_ON_GREY);
+    restoreWindow(SLOT_UPPER_SCREEN);
+}

@@ -119,9 +119,14 @@ void wireProgram() {
 
 namespace {
 
+// Whether a script that is not there yet is said to be new: only for the
+// FILE of the command line, where a mistyped name or folder would otherwise
+// open an empty editor without a word. The start menu's N asked for one.
+enum class NewScriptNotice { Hidden, Shown };
+
 // The chosen script from its loading (or creation) to the save question, and
 // the screen cleared after it.
-void editScript(ScriptFiles files) {
+void editScript(ScriptFiles files, NewScriptNotice newNotice = NewScriptNotice::Hidden) {
     startUndoHistory();  // nothing of the last script to undo
     std::optional<ScriptFit> fit;
     if (files.loaded.kind == FileKind::Regular) {
@@ -134,6 +139,9 @@ void editScript(ScriptFiles files) {
     noteScriptOpen(files.hostScript);
     if (fit && !fit->complete()) {
         showIncompleteLoad(files.fileName, lineStore.count, *fit);
+    }
+    if (!fit && newNotice == NewScriptNotice::Shown) {
+        showNewScriptNotice(files.hostScript);
     }
     editUntilClosed(files);
     noteScriptClosed();
@@ -160,7 +168,7 @@ void runMainOnFile(const std::string& path) {
     clearScreen();
     wireProgram();
     startRun();
-    editScript(scriptFilesForHostPath(path));
+    editScript(scriptFilesForHostPath(path), NewScriptNotice::Shown);
     // No key wait follows the save to notice a signal that came while it
     // ran: the program ends on it here, as it would at the start menu.
     if (hangupRequested()) {

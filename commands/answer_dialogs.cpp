@@ -13,6 +13,17 @@ bool hasSeveralChoices(std::string_view typing) {
 
 // ---- Ask: maximum length, variable, optional minimum length ----
 
+// A minimum above the maximum would make every answer too short or too long;
+// the lengths compare as the run reads them.
+std::string minimumAboveMaximum(std::string_view minimum, const FieldBuffers& fields) {
+    std::optional<int> shortest = readListAnswer(minimum);
+    std::optional<int> longest = readListAnswer(fields[0].data());
+    if (!shortest || !longest || *shortest <= *longest) {
+        return {};
+    }
+    return "The minimum must not be above the maximum of " + std::to_string(*longest) + ".";
+}
+
 const FieldStep ASK_STEPS[] = {
     {.promptRow = 11,
      .prompt = " How many characters to allow for the answer? ",
@@ -36,7 +47,8 @@ const FieldStep ASK_STEPS[] = {
      .col = 17,
      .messageCol = 16,
      .rules = {{isAnswerLength, "Hit Enter(none) or a value between 1 and 255"}},
-     .whenEmpty = WhenEmpty::IsAllowed},
+     .whenEmpty = WhenEmpty::IsAllowed,
+     .relation = {minimumAboveMaximum, 15}},
 };
 
 Preloaded askPreload(std::string_view text) {

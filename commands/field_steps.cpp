@@ -33,8 +33,17 @@ void toCapitals(char* text) {
     }
 }
 
-// Edits the field until its typing passes every rule. False when it is empty.
-bool editUntilAccepted(const DialogBox& box, const FieldStep& step, FieldBuffer& field) {
+// The border first, so that a longer message shown before leaves nothing behind.
+void showFailure(const DialogBox& box, const FieldStep& step, const char* message, int col) {
+    drawBottomBorder(box, step.bottomRow());
+    showAlert(message, step.bottomRow(), col);
+}
+
+// Edits field i until its typing passes every rule and holds against the
+// fields before it. False when it is empty.
+bool editUntilAccepted(const DialogBox& box, const FieldStep& step, FieldBuffers& fields,
+                       std::size_t i) {
+    FieldBuffer& field = fields[i];
     for (;;) {
         editField(field.data(), step.size, step.fieldRow(), step.col, ATTR_RED_ON_GREY);
         if (field[0] == '\0') {
@@ -43,13 +52,16 @@ bool editUntilAccepted(const DialogBox& box, const FieldStep& step, FieldBuffer&
         if (step.capitals) {
             toCapitals(field.data());
         }
-        const FieldRule* failed = firstFailedRule(step, field.data());
-        if (failed == nullptr) {
+        if (const FieldRule* failed = firstFailedRule(step, field.data())) {
+            showFailure(box, step, failed->message, step.messageCol);
+            continue;
+        }
+        std::string refusal =
+            step.relation.refusal != nullptr ? step.relation.refusal(field.data(), fields) : "";
+        if (refusal.empty()) {
             return true;
         }
-        // The border first, so that a longer message shown before leaves nothing behind.
-        drawBottomBorder(box, step.bottomRow());
-        showAlert(failed->message, step.bottomRow(), step.messageCol);
+        showFailure(box, step, refusal.c_str(), step.relation.messageCol);
     }
 }
 
@@ -65,7 +77,7 @@ bool runFieldSteps(const DialogBox& box, std::span<const FieldStep> steps, Field
     bool closeAfterwards = false;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         drawStepRows(box, steps[i]);
-        if (editUntilAccepted(box, steps[i], fields[i])) {
+        if (editUntilAccepted(box, steps[i], fields, i)) {
             continue;
         }
         switch (steps[i].whenEmpty) {

@@ -5,6 +5,7 @@
 // field again, with the rejected typing still in it.
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "commands/dialog_box.h"
@@ -21,6 +22,14 @@ using Typings = std::array<std::string_view, MAX_FIELDS>;
 struct FieldRule {
     bool (*holds)(std::string_view typing) = nullptr;
     const char* message = nullptr;
+};
+
+// A check of the typing against the fields before it: the message when it
+// fails, empty when it holds. The message stands over the bottom border from
+// messageCol.
+struct FieldRelation {
+    std::string (*refusal)(std::string_view typing, const FieldBuffers& fields) = nullptr;
+    int messageCol = 0;
 };
 
 // What an empty field (Enter on nothing, or Esc) does.
@@ -44,7 +53,8 @@ struct FieldStep {
     int messageCol;      // the messages stand over the bottom border from here
     FieldRule rules[2];  // in order; the first that fails shows its message
     WhenEmpty whenEmpty = WhenEmpty::Closes;
-    bool capitals = false;  // the typing is turned into capitals before the check
+    bool capitals = false;        // the typing is turned into capitals before the check
+    FieldRelation relation = {};  // checked once every rule holds
 
     int fieldRow() const { return promptRow + (place == FieldPlace::BelowPrompt ? 1 : 0); }
     int bottomRow() const { return fieldRow() + 1; }

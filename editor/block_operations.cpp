@@ -45,12 +45,16 @@ bool cursorInsideBlock() {
            editorState.cursorLine <= editorState.blockEnd;
 }
 
+// What the copied lines are: new lines, from no line of the file (a copy),
+// or the lines of the block that move (a move), which keep their file lines.
+enum class CopiedLines { New, Moved };
+
 struct CopyOutcome {
     BlockCopyResult result;
     int sourceStart;  // where the copied lines stand once the copy is in
 };
 
-CopyOutcome copyToCursor() {
+CopyOutcome copyToCursor(CopiedLines copied) {
     int target = editorState.cursorLine;
     int length = blockLength();
     if (cursorInsideBlock()) {
@@ -62,7 +66,7 @@ CopyOutcome copyToCursor() {
         return {BlockCopyResult::NoRoom, editorState.blockStart};
     }
     if (length > 0) {
-        noteLinesCopied(editorState.blockStart, length, target);
+        noteLinesCopied(editorState.blockStart, length, target, copied == CopiedLines::New);
     }
     // Each opened place moves a block that lies after the target one line on,
     // so the marks keep naming the source lines.
@@ -73,6 +77,9 @@ CopyOutcome copyToCursor() {
     int source = editorState.blockStart;
     ScriptLine* lines = lineStore.lines.get();
     std::copy(lines + source, lines + source + length, lines + target);
+    if (copied == CopiedLines::New) {
+        clearFileLines(lineStore, target, length);
+    }
 
     editorState.blockStart = target;
     editorState.blockEnd = target + length - 1;
@@ -106,9 +113,10 @@ void removeSource(int sourceStart, int length, int target) {
 
 }  // namespace
 
+// The copies are lines of no file line: the file's lines stay where they were.
 BlockCopyResult copyBlock() {
     beginUndoStep();
-    BlockCopyResult result = copyToCursor().result;
+    BlockCopyResult result = copyToCursor(CopiedLines::New).result;
     endUndoStep();
     return result;
 }
@@ -121,7 +129,7 @@ void moveBlock() {
     int target = editorState.cursorLine;
     int length = blockLength();
     beginUndoStep();
-    CopyOutcome copy = copyToCursor();
+    CopyOutcome copy = copyToCursor(CopiedLines::Moved);
     if (copy.result == BlockCopyResult::Done) {
         removeSource(copy.sourceStart, length, target);
         if (copy.sourceStart + length - 1 < target) {

@@ -8,6 +8,8 @@
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/find_text.h"
+#include "editor/go_to_line.h"
 #include "editor/key_help.h"
 #include "editor/line_operations.h"
 #include "editor/undo_history.h"
@@ -93,6 +95,8 @@ constexpr KeyAction KEY_ACTIONS[] = {
     {SCAN_F1, showKeyHelp},
     {SCAN_F2, simulate},
     {SCAN_F10, runDosShell},
+    {SCAN_F7, findNextText},
+    {SCAN_F9, showMoreKeysHelp},
 };
 
 // Told apart by their whole code, so that a typed character whose code page
@@ -103,8 +107,8 @@ struct ControlKeyAction {
 };
 
 constexpr ControlKeyAction CONTROL_KEY_ACTIONS[] = {
-    {KEYCODE_CTRL_Z, undoChange},
-    {KEYCODE_CTRL_Y, redoChange},
+    {KEYCODE_CTRL_Z, undoChange},   {KEYCODE_CTRL_Y, redoChange},   {KEYCODE_CTRL_F, findText},
+    {KEYCODE_CTRL_G, goToFileLine}, {KEYCODE_CTRL_N, findNextText},
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "script/line_store.h"
 
+constexpr int FIND_TEXT_SIZE = 50;  // the find field's buffer: 49 characters
+
 struct EditorState {
     int cursorLine = 0;        // 0 .. count; count is the end line just past the last line
     int topLine = 0;           // the line shown on row 2
@@ -19,6 +21,9 @@ struct EditorState {
     bool insertMode = false;
     CommandCode deletedCode = CMD_ASK;
     std::array<char, SCRIPT_TEXT_SIZE> deletedText{};  // empty: nothing to restore
+    // The text Ctrl-F last looked for, which F7 and Ctrl-N look for again;
+    // it carries over from one script to the next. Empty: nothing asked yet.
+    std::array<char, FIND_TEXT_SIZE> findText{};
 };
 
 extern EditorState editorState;

@@ -41,6 +41,15 @@ constexpr HelpLine EDIT_LINES[] = {
     {20, 1, "Arrow UP or DN -- Select current line"},
 };
 
+// The keys beyond F1's, on a box of their own in the style of F1's.
+constexpr HelpLine MORE_KEY_LINES[] = {
+    {8, 6, "Ctrl-Z -- Undo the last change"}, {9, 6, "Ctrl-Y -- Redo what was undone"},
+    {10, 6, "Ctrl-F -- Find a text"},         {11, 1, "F7 or Ctrl-N -- Find the next one"},
+    {12, 6, "Ctrl-G -- Go to a file line"},   {13, 10, "F9 -- These keys"},
+};
+constexpr HelpBox MORE_KEYS_BOX = {
+    6, 14, 20, 60, ATTR_BLUE_ON_GREY, 11, "MORE EDITOR KEYS", MORE_KEY_LINES, 6};
+
 // In drawing order: where they overlap, a later box covers an earlier one.
 constexpr HelpBox HELP_BOXES[] = {
     {5, 12, 30, 70, ATTR_BLUE_ON_GREY, 10, "BLOCK FUNCTION KEYS", BLOCK_LINES, 5},
@@ -67,6 +76,13 @@ void showKeyHelp() {
     for (const HelpBox& box : HELP_BOXES) {
         drawHelpBox(box);
     }
+    readKeyAscii();
+    restoreWindow(SLOT_FULL_SCREEN);
+}
+
+void showMoreKeysHelp() {
+    saveWindow(SLOT_FULL_SCREEN);
+    drawHelpBox(MORE_KEYS_BOX);
     readKeyAscii();
     restoreWindow(SLOT_FULL_SCREEN);
 }

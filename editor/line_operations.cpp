@@ -43,6 +43,7 @@ bool openLineAtCursor() {
         return false;
     }
     lineStore.openPlaces(editorState.cursorLine, 1);
+    lineStore.lines[editorState.cursorLine].fileLine = 0;  // no line of the file
 
     if (keepMarksOnlyWhenBoth()) {
         if (editorState.cursorLine <= editorState.blockStart) {

@@ -26,6 +26,7 @@ struct LineEdit {
     int at = 0;
     int from = 0;
     int count = 1;
+    bool newLines = false;  // CopiesInserted: the copies have no file line
     ScriptLine before{};
     ScriptLine after{};
 };
@@ -86,13 +87,17 @@ void putBuffer(const RestoreBuffer& buffer) {
     editorState.deletedText = buffer.text;
 }
 
-// Puts in at `to` copies of the count lines that stand at from. The two
-// ranges never overlap: a block is never copied into itself.
-void insertCopies(int from, int count, int to) {
+// Puts in at `to` copies of the count lines that stand at from, as new
+// lines of no file line or keeping those of the lines copied. The two ranges
+// never overlap: a block is never copied into itself.
+void insertCopies(int from, int count, int to, bool newLines) {
     lineStore.openPlaces(to, count);
     int source = from >= to ? from + count : from;
     ScriptLine* lines = lineStore.lines.get();
     std::copy(lines + source, lines + source + count, lines + to);
+    if (newLines) {
+        clearFileLines(lineStore, to, count);
+    }
 }
 
 void insertLine(int at, const ScriptLine& line) {
@@ -112,7 +117,7 @@ void makeEdit(const LineEdit& edit) {
             lineStore.lines[edit.at] = edit.after;
             break;
         case LineEdit::Kind::CopiesInserted:
-            insertCopies(edit.from, edit.count, edit.at);
+            insertCopies(edit.from, edit.count, edit.at, edit.newLines);
             break;
         case LineEdit::Kind::CopiesRemoved:
             lineStore.removeLines(edit.at, edit.count);
@@ -135,7 +140,7 @@ void takeBackEdit(const LineEdit& edit) {
             lineStore.removeLines(edit.at, edit.count);
             break;
         case LineEdit::Kind::CopiesRemoved:
-            insertCopies(edit.from, edit.count, edit.at);
+            insertCopies(edit.from, edit.count, edit.at, false);
             break;
     }
 }
@@ -251,12 +256,13 @@ void noteLineReplaced(int at, const ScriptLine& before) {
     edit.after = lineStore.lines[at];
 }
 
-void noteLinesCopied(int from, int count, int to) {
+void noteLinesCopied(int from, int count, int to, bool newLines) {
     LineEdit& edit = nextEdit();
     edit.kind = LineEdit::Kind::CopiesInserted;
     edit.at = to;
     edit.from = from;
     edit.count = count;
+    edit.newLines = newLines;
 }
 
 void noteCopiesRemoved(int first, int count, int copyAt) {

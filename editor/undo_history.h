@@ -44,8 +44,9 @@ void noteLineInserted(int at);
 void noteLineRemoved(int at, const ScriptLine& line);
 // The line at `at` was written over; before is what it held.
 void noteLineReplaced(int at, const ScriptLine& before);
-// count lines that stood at from were copied in at `to`.
-void noteLinesCopied(int from, int count, int to);
+// count lines that stood at from were copied in at `to`: as new lines of no
+// file line (a copy), or keeping their file lines (the first half of a move).
+void noteLinesCopied(int from, int count, int to, bool newLines);
 // count lines were taken out at first, lines that stand once more, copied,
 // at copyAt now that they are out.
 void noteCopiesRemoved(int first, int count, int copyAt);

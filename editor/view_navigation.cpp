@@ -1,5 +1,7 @@
 #include "editor/view_navigation.h"
 
+#include <algorithm>
+
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "screen/screen.h"
@@ -109,5 +111,15 @@ void scrollRight() {
     if (editorState.horizontalOffset > OFFSET_MAX) {
         editorState.horizontalOffset = OFFSET_MAX;
     }
+    refreshView();
+}
+
+void showLineAsCurrent(int line) {
+    bool onPage = line >= editorState.topLine && line < editorState.topLine + PAGE_LINES;
+    if (!onPage) {
+        int lastTop = lineCount() - (PAGE_LINES - 1);
+        editorState.topLine = std::max(0, std::min(line, lastTop));
+    }
+    editorState.cursorLine = line;
     refreshView();
 }

@@ -17,6 +17,11 @@ constexpr std::uint16_t extendedKey(std::uint8_t scan) {
     return makeKey(scan, 0);
 }
 
+// The character code of Ctrl and a letter (capital): Ctrl-A is 1, Ctrl-Z 26.
+constexpr std::uint8_t controlCharacter(char letter) {
+    return static_cast<std::uint8_t>(letter - 'A' + 1);
+}
+
 constexpr std::uint8_t ASCII_BACKSPACE = 8;
 constexpr std::uint8_t ASCII_ENTER = 13;
 constexpr std::uint8_t ASCII_ESC = 27;
@@ -58,5 +63,8 @@ constexpr std::uint16_t KEYCODE_ESC = makeKey(SCAN_ESC, ASCII_ESC);
 constexpr std::uint16_t KEYCODE_BACKSPACE = makeKey(SCAN_BACKSPACE, ASCII_BACKSPACE);
 constexpr std::uint16_t KEYCODE_SPACE = makeKey(SCAN_SPACE, ' ');
 // Ctrl and a letter: the letter's control code with the letter key's scan code.
+constexpr std::uint16_t KEYCODE_CTRL_F = makeKey(33, 0x06);
+constexpr std::uint16_t KEYCODE_CTRL_G = makeKey(34, 0x07);
+constexpr std::uint16_t KEYCODE_CTRL_N = makeKey(49, 0x0E);
 constexpr std::uint16_t KEYCODE_CTRL_Y = makeKey(21, 0x19);
 constexpr std::uint16_t KEYCODE_CTRL_Z = makeKey(44, 0x1A);

@@ -168,6 +168,11 @@ CursesTerminal::Size CursesTerminal::terminalSize() const {
     return {LINES, COLS};
 }
 
+TerminalSize CursesTerminal::size() const {
+    Size now = terminalSize();
+    return {now.rows, now.cols};
+}
+
 bool CursesTerminal::fitsTextMode() const {
     Size size = terminalSize();
     return size.rows >= SCREEN_ROWS && size.cols >= SCREEN_COLS;

@@ -43,6 +43,7 @@ class CursesTerminal : public Terminal {
     // later), and ends the program on SIGHUP, SIGTERM or a lost terminal.
     std::uint16_t waitKey() override;
     bool fitsTextMode() const override;
+    TerminalSize size() const override;
     bool typesHighCharacters() const override { return utf8; }
     void suspend() override;
     void resume() override;

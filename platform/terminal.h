@@ -17,6 +17,12 @@ struct CursorState {
     int endLine = 7;
 };
 
+// A terminal's size in cells.
+struct TerminalSize {
+    int rows;
+    int cols;
+};
+
 class Terminal {
   public:
     virtual ~Terminal() = default;
@@ -31,6 +37,9 @@ class Terminal {
 
     // True while the terminal has room for an 80x25 text screen.
     virtual bool fitsTextMode() const = 0;
+    // How many rows and columns the terminal has now, so that a refusal can
+    // say which fall short.
+    virtual TerminalSize size() const { return {SCREEN_ROWS, SCREEN_COLS}; }
 
     // True when typing can give the code page characters 128 to 255 (a UTF-8
     // terminal); otherwise a high byte is Meta on a 7-bit key.

@@ -1,5 +1,8 @@
 #include "screen/screen.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/program_exit.h"
 
 ScreenCells screenBuffer{};
@@ -24,6 +27,36 @@ void storeAt(int offset, std::uint8_t ch, int attr) {
 
 bool inside(int row, int col) {
     return row >= 0 && row < SCREEN_ROWS && col >= 0 && col < SCREEN_COLS;
+}
+
+std::string counted(int number, const char* what) {
+    return std::to_string(number) + " " + what;
+}
+
+// The line on standard error after the refusal of a terminal too small:
+// what falls short, what is needed, and how tmux, where it happens most,
+// gives it.
+std::string tooSmallNotice(TerminalSize size) {
+    const std::string needed =
+        "Zemlor needs " + counted(SCREEN_COLS, "columns") + " and " + counted(SCREEN_ROWS, "rows");
+    std::string has;
+    std::string remedies;
+    auto add = [&](const std::string& shortOf, const char* remedy) {
+        has += (has.empty() ? "" : " and ") + shortOf;
+        remedies += (remedies.empty() ? "" : "; ") + std::string(remedy);
+    };
+    if (size.cols < SCREEN_COLS) {
+        add(counted(size.cols, "columns"),
+            "in tmux, panes side by side share the window's width: one pane, or a wider window");
+    }
+    if (size.rows < SCREEN_ROWS) {
+        add(counted(size.rows, "rows"),
+            "in tmux, its status line takes a row: `tmux set status off`, or a window of 26 rows");
+    }
+    if (has.empty()) {
+        return "zemlor: " + needed + "\n";  // the size itself is not known
+    }
+    return "zemlor: the terminal has " + has + "; " + needed + " (" + remedies + ")\n";
 }
 
 void copyRow(int fromRow, int toRow, int left, int right) {
@@ -143,7 +176,9 @@ void checkVideoMode() {
         return;
     }
     if (!videoModeAccepted) {
-        endProgram(1, "video must be in 80 column text mode\n");
+        endProgram({.status = 1,
+                    .output = "video must be in 80 column text mode\n",
+                    .notice = tooSmallNotice(activeTerminal().size())});
     }
 }
 

@@ -47,6 +47,7 @@ bool LineStore::allocate(std::uint64_t freeBytes) {
     }
     capacity = wanted;
     count = 0;
+    fileLines = 0;
     return true;
 }
 
@@ -54,6 +55,7 @@ void LineStore::release() {
     lines.reset();
     count = 0;
     capacity = 0;
+    fileLines = 0;
 }
 
 void LineStore::openPlaces(int at, int n) {
@@ -67,7 +69,13 @@ void LineStore::removeLines(int first, int n) {
     ScriptLine* records = lines.get();
     std::copy(records + first + n, records + count, records + first);
     for (int i = count - n; i < count; ++i) {
-        setLine(records[i], CMD_TEXT, "");
+        clearLine(records[i]);
     }
     count = static_cast<std::int16_t>(count - n);
+}
+
+void clearFileLines(LineStore& store, int first, int n) {
+    for (int i = first; i < first + n; ++i) {
+        store.lines[i].fileLine = 0;
+    }
 }

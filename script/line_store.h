@@ -22,6 +22,9 @@ struct LineStore {
     std::unique_ptr<ScriptLine[]> lines;
     std::int16_t count = 0;
     std::int32_t capacity = 0;
+    // The lines of the file the store was read from, as far as it was read
+    // (the line of the last record stored); 0 for a new script.
+    std::int32_t fileLines = 0;
 
     // Sizes the store by the memory free now, makes every record a blank line
     // and sets count to 0. Ends the program with "ERROR -- Unable to allocate
@@ -47,6 +50,10 @@ struct LineStore {
     // lines, and count drops by n.
     void removeLines(int first, int n);
 };
+
+// Lines first .. first + n - 1 become lines of no file line, as lines made
+// in the editor are.
+void clearFileLines(LineStore& store, int first, int n);
 
 // The store of the current editing run.
 extern LineStore lineStore;

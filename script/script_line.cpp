@@ -22,6 +22,11 @@ bool setLine(ScriptLine& line, CommandCode code, std::string_view text) {
     return setLineText(line, text);
 }
 
+void clearLine(ScriptLine& line) {
+    setLine(line, CMD_TEXT, "");
+    line.fileLine = 0;
+}
+
 std::string_view trimmedText(std::string_view text) {
     while (!text.empty() && isWhiteSpace(text.front())) {
         text.remove_prefix(1);

@@ -45,6 +45,10 @@ constexpr int SCRIPT_LINE_BYTES = 2 + SCRIPT_TEXT_SIZE;
 struct ScriptLine {
     CommandCode code;
     char text[SCRIPT_TEXT_SIZE];  // NUL-terminated
+    // The line of the file the record was read from, from 1 (the numbers
+    // `check` reports); 0 for a line made in the editor. A dialog writing
+    // over a line leaves it, a moved line takes it along, a copy has none.
+    std::int32_t fileLine;
 };
 
 // The text of a line, up to its NUL (never past the record).
@@ -56,6 +60,10 @@ bool setLineText(ScriptLine& line, std::string_view text);
 
 // Sets code and text together, as a dialog or the reader writes a line.
 bool setLine(ScriptLine& line, CommandCode code, std::string_view text);
+
+// Makes the record a blank line with an empty text, from no file line: what
+// every record at or after the line count holds.
+void clearLine(ScriptLine& line);
 
 // The white space that separates words in a script line (the C locale's set).
 constexpr bool isWhiteSpace(char c) {

@@ -258,6 +258,8 @@ int readLines(Bytes& bytes, LineStore& store, ScriptFit& fit, ScriptPlaces* plac
                 return stored;
             }
             setLine(store.lines[stored], record.code, record.text);
+            store.lines[stored].fileLine = reader.lineNumber();
+            store.fileLines = reader.lineNumber();
             fit.textsCut += record.cut ? 1 : 0;
             noteRecord(places, reader, record);
             ++stored;

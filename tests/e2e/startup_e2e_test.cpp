@@ -2,6 +2,7 @@
 // configuration error, and a terminal too small for the text screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -115,5 +116,38 @@ TEST(Startup, NoUsableTerminalIsSaidOnStandardError) {
         EXPECT_EQ(waitForExitStatus(directory), 1) << c.how;
         EXPECT_EQ(directory.read("err"), c.error) << c.how;
         EXPECT_EQ(directory.read("out"), "") << c.how;
+    }
+}
+
+// Both ways a terminal falls short of 80x25: the message on standard output
+// stays as it is, and standard error says what is short and what tmux takes.
+TEST(Startup, TooSmallTerminalSaysWhatIsShortOnStandardError) {
+    struct Case {
+        int cols;
+        int rows;
+        const char* shortOf;
+        const char* tmuxHint;
+    } cases[] = {
+        {80, 24, "24 rows", "its status line takes a row"},
+        {79, 25, "79 columns", "panes side by side share the window's width"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortOf);
+        TempDirectory directory;
+        directory.write("ZEM.CFG", "first\r\nsecond\r\n\r\n");
+        SessionOptions options;
+        options.directory = directory.path();
+        options.cols = c.cols;
+        options.rows = c.rows;
+        TmuxSession session(withExitStatus(shellQuote(ZEMLOR) + " 2> err"), options);
+        EXPECT_EQ(waitForExitStatus(directory), 1);
+        PaneScreen screen = session.captureWithHistory();
+        EXPECT_EQ(screen.rowWith("video must be in 80 column text mode"), 0) << screen.dump();
+        std::string error = directory.read("err");
+        EXPECT_EQ(error.find(std::string("zemlor: the terminal has ") + c.shortOf +
+                             "; Zemlor needs 80 columns and 25 rows (in tmux, " + c.tmuxHint),
+                  std::size_t{0})
+            << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
     }
 }

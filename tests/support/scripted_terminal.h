@@ -27,6 +27,7 @@ class ScriptedTerminal : public Terminal {
     void present(const std::uint8_t* cells, const CursorState& cursor) override;
     std::uint16_t waitKey() override;
     bool fitsTextMode() const override { return fits; }
+    TerminalSize size() const override { return shownSize; }
     bool typesHighCharacters() const override { return highCharacters; }
     void suspend() override { ++suspendCount; }
     void resume() override { ++resumeCount; }
@@ -38,6 +39,7 @@ class ScriptedTerminal : public Terminal {
     bool keysLeft() const { return !keys.empty(); }
 
     bool fits = true;
+    TerminalSize shownSize = {SCREEN_ROWS, SCREEN_COLS};  // what size() tells
     bool highCharacters = true;
     int presentCount = 0;
     int suspendCount = 0;

@@ -54,6 +54,8 @@ constexpr char LETTERS[] = " Valid flag letters are ABCD ";
 constexpr char NUMBERS[] = " Valid flag numbers are 1-8 ";
 constexpr char SWITCH[] = " OFF or ON are the only valid choices ";
 constexpr char LEVEL[] = "You must enter a value between 0 and 32000.";
+constexpr char ABOVE_80[] = "The minimum must not be above the maximum of 80.";
+constexpr char ABOVE_7[] = "The minimum must not be above the maximum of 7.";
 
 const KeyList ASK_MAX = {};
 const KeyList ASK_VARIABLE = keys({"80", ENTER});
@@ -73,6 +75,13 @@ const CheckCase CHECKS[] = {
     {"ask_minimum_0", askDialog, ASK_MINIMUM, "0", false, 17, 16, MINIMUM},
     {"ask_minimum_1", askDialog, ASK_MINIMUM, "1", true, 17, 16, MINIMUM},
     {"ask_minimum_256", askDialog, ASK_MINIMUM, "256", false, 17, 16, MINIMUM},
+    {"ask_minimum_above_maximum", askDialog, ASK_MINIMUM, "81", false, 17, 15, ABOVE_80},
+    {"ask_minimum_at_maximum", askDialog, ASK_MINIMUM, "80", true, 17, 15, ABOVE_80},
+    // Both lengths as a run reads them: 7.9 is 7, and 7x is 7.
+    {"ask_minimum_read_as_run", askDialog, keys({"7.9", ENTER, "3", ENTER}), "7x", true, 17, 15,
+     ABOVE_7},
+    {"ask_minimum_above_fraction", askDialog, keys({"7.9", ENTER, "3", ENTER}), "8", false, 17, 15,
+     ABOVE_7},
     {"choices_one", getChoiceDialog, {}, "1", false, 13, 22, CHOICES},
     {"choices_two_alike", getChoiceDialog, {}, "11", true, 13, 22, CHOICES},
     {"choice_variable_21", getChoiceDialog, keys({"AB", ENTER}), "21", false, 15, 17,

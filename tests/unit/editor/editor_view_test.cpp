@@ -344,7 +344,7 @@ TEST_F(EditorView, KeysTheEditorDoesNotKnowChangeNothing) {
     showPage(0, 2);
     ScreenPicture before = screenNow();
     EditorState stateBefore = editorState;
-    for (int scan : {int{SCAN_LEFT}, int{SCAN_RIGHT}, int{SCAN_F7}, int{SCAN_F9}, 0, 200}) {
+    for (int scan : {int{SCAN_LEFT}, int{SCAN_RIGHT}, int{SCAN_F8}, 0, 200}) {
         pressKey(scan);
     }
     EXPECT_EQ(screenNow(), before);

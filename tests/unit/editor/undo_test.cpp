@@ -14,10 +14,10 @@
 namespace {
 
 // All that a step puts back: every record of the store (those past the end
-// too, which must stay blank), the count, the cursor and the page, the marks
-// and the restore buffer.
+// too, which must stay blank) with the file line it came from, the count,
+// the cursor and the page, the marks and the restore buffer.
 struct EditorSnapshot {
-    std::vector<std::string> records;  // each as its code and its text
+    std::vector<std::string> records;  // each as its code, its text and its file line
     int count = 0;
     int cursorLine = 0;
     int topLine = 0;
@@ -35,7 +35,8 @@ EditorSnapshot snapshot() {
     EditorSnapshot s;
     for (int i = 0; i <= lineStore.capacity; ++i) {
         const ScriptLine& line = lineStore.lines[i];
-        s.records.push_back(std::to_string(line.code) + ":" + std::string(lineText(line)));
+        s.records.push_back(std::to_string(line.code) + ":" + std::string(lineText(line)) + "@" +
+                            std::to_string(line.fileLine));
     }
     const EditorState& e = editorState;
     s.count = lineStore.count;
@@ -98,8 +99,13 @@ class Undo : public EditorTest {
     }
 
     // The script, the page, the marks and a line in the restore buffer.
+    // Its lines come from the lines of a file, so that a step that loses a
+    // line's file line (or gives a copy one) shows.
     static void setUpCase(const ChangeCase& c) {
         makeScript(c.lines, c.capacity);
+        for (int i = 0; i < c.lines; ++i) {
+            lineStore.lines[i].fileLine = i + 1;
+        }
         editorState.insertMode = c.insertMode;
         editorState.blockStartSet = c.blockStart >= 0;
         editorState.blockEndSet = c.blockEnd >= 0;
@@ -222,7 +228,7 @@ TEST_F(Undo, ThousandStepsAreKeptAndThe1001stDropsTheOldest) {
     undo();  // step 1 was the oldest: dropped for step 1001
     EXPECT_EQ(displayForm(lineStore.lines[0]), stepText(1));
     EditorSnapshot afterStep1 = loaded;
-    afterStep1.records[0] = std::to_string(CMD_DISPLAY) + ":\"step 1\"";
+    afterStep1.records[0] = std::to_string(CMD_DISPLAY) + ":\"step 1\"@0";
     EXPECT_EQ(snapshot(), afterStep1);
     for (int step = 2; step <= UNDO_STEPS_KEPT + 1; ++step) {
         redo();

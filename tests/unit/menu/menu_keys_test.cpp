@@ -173,3 +173,24 @@ TEST_F(MenuTest, MenusWithoutItemsReadKeysWithoutTouchingAnyItem) {
     EXPECT_EQ(runMenu(12), MENU_ESCAPE);
     EXPECT_TRUE(allAttr(20, 1, 78, 79));
 }
+
+// Control characters other than Enter and Esc go to the editor whole, as
+// the extended keys do, and the bar keeps its title; in a pull-down they
+// still do nothing.
+TEST_F(MenuTest, BarHandsControlKeysToTheEditorAndPulldownsIgnoreThem) {
+    handledControlKeys.clear();
+    setMenuControlKeyHandler(recordControlKey);
+    pushKeys({KEY_RIGHT, KEYCODE_CTRL_F, KEYCODE_CTRL_G, KEY_TAB, KEYCODE_BACKSPACE, KEYCODE_CTRL_N,
+              KEYCODE_ENTER});
+    EXPECT_EQ(runMenu(MENU_BAR_SLOT), 1);
+    EXPECT_EQ(handledControlKeys, (std::vector<int>{KEYCODE_CTRL_F, KEYCODE_CTRL_G, KEY_TAB,
+                                                    KEYCODE_BACKSPACE, KEYCODE_CTRL_N}));
+    EXPECT_TRUE(allAttr(1, 19, 28, 116));
+
+    handledControlKeys.clear();
+    pushKeys({KEY_DOWN, KEYCODE_CTRL_F, KEYCODE_CTRL_N, KEYCODE_ENTER});
+    EXPECT_EQ(runMenu(5), 1);
+    EXPECT_TRUE(handledControlKeys.empty());
+    EXPECT_TRUE(handledScans.empty());
+    setMenuControlKeyHandler(nullptr);
+}

@@ -103,6 +103,20 @@ TEST(KeyDecoder, EnterBackspaceTabAndControlCharacters) {
     });
 }
 
+// The editor's control keys come out as the BIOS gives them, so that its
+// table of them matches by the character code and a test can name the code.
+TEST(KeyDecoder, EditorControlKeysAsTheBiosGivesThem) {
+    expectCases({
+        {"\x06", {0x2106}},  // Ctrl-F: find
+        {"\x07", {0x2207}},  // Ctrl-G: go to a line
+        {"\x0E", {0x310E}},  // Ctrl-N: find the next
+        {"\x19", {0x1519}},  // Ctrl-Y: redo
+        {"\x1A", {0x2C1A}},  // Ctrl-Z: undo
+    });
+    EXPECT_EQ(asciiOf(0x2106), controlCharacter('F'));
+    EXPECT_EQ(asciiOf(0x310E), controlCharacter('N'));
+}
+
 TEST(KeyDecoder, LoneEscCountsOnlyAfterTheTimeout) {
     KeyDecoder decoder;
     Keys keys;

@@ -100,6 +100,39 @@ TEST_F(Screen, KeysAreReadAfterTheScreenIsPresented) {
     EXPECT_THROW(readKey(), KeysExhausted);
 }
 
+// After the refusal, standard error names what falls short, what is
+// needed, and what tmux takes.
+TEST_F(Screen, TooSmallATerminalIsToldWhatItLacks) {
+    const std::string rowsHint =
+        "in tmux, its status line takes a row: `tmux set status off`, or a window of 26 rows";
+    const std::string colsHint =
+        "in tmux, panes side by side share the window's width: one pane, or a wider window";
+    const std::string needed = "Zemlor needs 80 columns and 25 rows";
+    struct Case {
+        TerminalSize size;
+        std::string notice;
+    } cases[] = {
+        {{24, 80}, "zemlor: the terminal has 24 rows; " + needed + " (" + rowsHint + ")\n"},
+        {{25, 79}, "zemlor: the terminal has 79 columns; " + needed + " (" + colsHint + ")\n"},
+        {{1, 40},
+         "zemlor: the terminal has 40 columns and 1 rows; " + needed + " (" + colsHint + "; " +
+             rowsHint + ")\n"},
+        {{25, 80}, "zemlor: " + needed + "\n"},  // too small, by a size not known
+    };
+    for (const Case& c : cases) {
+        resetVideoModeCheck();
+        terminal.fits = false;
+        terminal.shownSize = c.size;
+        try {
+            checkVideoMode();
+            FAIL() << "the program went on";
+        } catch (const ProgramEnded& ended) {
+            EXPECT_EQ(ended.end.output, "video must be in 80 column text mode\n");
+            EXPECT_EQ(ended.end.notice, c.notice);
+        }
+    }
+}
+
 TEST_F(Screen, TooSmallATerminalAtStartEndsTheProgram) {
     resetVideoModeCheck();
     terminal.fits = false;
