@@ -1,6 +1,6 @@
 // The Ifs of a script with their Elses and Endifs, as they nest; what
 // belongs to no If is left out of every block.
-#include "analysis/if_blocks.h"
+#include "script/if_pairing.h"
 
 #include <gtest/gtest.h>
 
