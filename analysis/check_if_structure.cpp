@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analysis/finding_places.h"
-#include "analysis/if_blocks.h"
+#include "script/if_pairing.h"
 
 namespace {
 

@@ -112,7 +112,10 @@ void wireProgram() {
     setMenuKeyHandler(handleEditorKey);
     setMenuControlKeyHandler(handleEditorControlKey);
     installDialogActions(programDialogs());
-    installSimulateAction(runSimulation);
+    // The flag sets of F2's set-up carry over from one run to the next for
+    // as long as the program runs: the action keeps them.
+    installSimulateAction(
+        [flags = CallerStart().flags]() mutable { runSimulation(lineStore, flags); });
     setHangupHandler(rescueOnHangup);
     setFatalErrorEnding(endOnFatalErrorScreen);
 }

@@ -9,8 +9,8 @@
 #include "analysis/finding.h"
 #include "cli/option_parser.h"
 #include "cli/usage_text.h"
-#include "sim/answer_log.h"
-#include "sim/flag_sets.h"
+#include "run/answer_file.h"
+#include "run/caller_start.h"
 
 enum class CheckFormat { Text, Json, Sarif };
 
@@ -23,11 +23,7 @@ struct CheckOptions {
 
 // The caller of a run, as `simulate` and `paths` set it up: the flags and
 // the level start as the set-up screen starts them.
-struct CallerOptions {
-    std::array<FlagSet, FLAG_SET_COUNT> flags{FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF,
-                                              FLAGS_ALL_OFF};
-    std::string level = "0";
-};
+using CallerOptions = CallerStart;
 
 // How `simulate` sets the run up.
 struct SimulateOptions : CallerOptions {

@@ -4,26 +4,21 @@
 #include <string_view>
 #include <utility>
 
-#include "sim/answer_log.h"
-#include "sim/simulation.h"
-#include "sim/simulation_state.h"
-#include "sim/text_caller.h"
+#include "run/answer_file.h"
+#include "run/script_run.h"
+#include "run/text_caller.h"
 
 namespace {
 
 // The caller of a path: the answers given first, then the default answer of
 // whatever Ask or GetChoice the run comes to. Each answer is taken by a
 // TextCaller of that one answer, so the rules of typing it are exactly those
-// of `simulate`; the rest of what the caller sees and has goes to one
-// TextCaller for the whole run, set up as `simulate` sets it up.
+// of `simulate`; the rest of what the caller sees goes to one TextCaller for
+// the whole run.
 class PathCaller final : public CallerSide {
   public:
-    PathCaller(const LineStore& lines, std::vector<std::string> firstAnswers,
-               const PathsOptions& options)
-        : store(lines),
-          answers(std::move(firstAnswers)),
-          caller(options),
-          shown({}, options.flags, options.level) {}
+    PathCaller(const LineStore& lines, std::vector<std::string> firstAnswers)
+        : store(lines), answers(std::move(firstAnswers)), shown({}) {}
 
     void newLine() override { shown.newLine(); }
     void putChar(char ch, int attr) override { shown.putChar(ch, attr); }
@@ -33,17 +28,17 @@ class PathCaller final : public CallerSide {
     void showSecurityLevel(std::string_view level) override { shown.showSecurityLevel(level); }
     bool typesHighCharacters() const override { return shown.typesHighCharacters(); }
 
-    void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
-                   int minimum) override {
-        TextCaller once = answering(state);
-        once.askAnswer(state, maximum, variable, minimum);
+    std::optional<std::string> askAnswer(int line, int maximum, int minimum) override {
+        TextCaller once = answering(line);
+        std::optional<std::string> answer = once.askAnswer(line, maximum, minimum);
         refusal = once.refusal();
+        return answer;
     }
-    void getChoice(SimulationState& state, std::string_view choices,
-                   std::optional<int> variable) override {
-        TextCaller once = answering(state);
-        once.getChoice(state, choices, variable);
+    std::optional<char> getChoice(int line, std::string_view choices) override {
+        TextCaller once = answering(line);
+        std::optional<char> typed = once.getChoice(line, choices);
         refusal = once.refusal();
+        return typed;
     }
 
     std::vector<std::string> takeAnswers() { return std::move(answers); }
@@ -51,39 +46,18 @@ class PathCaller final : public CallerSide {
 
   private:
     // A caller holding the next answer, which is kept among the answers given.
-    TextCaller answering(const SimulationState& state) {
+    TextCaller answering(int line) {
         if (taken == answers.size()) {
-            answers.push_back(defaultAnswer(store.lines[state.line]));
+            answers.push_back(defaultAnswer(store.lines[line]));
         }
-        return TextCaller({answers[taken++]}, caller.flags, caller.level);
+        return TextCaller({answers[taken++]});
     }
 
     const LineStore& store;
     std::vector<std::string> answers;
     std::size_t taken = 0;
-    const CallerOptions& caller;  // outlives the runner, as pathRunner asks
     TextCaller shown;
     std::string refusal;
-};
-
-// An answer file in memory, for one run at a time: the log writes to no
-// file and keeps every byte it would have written.
-class MemoryAnswerFile {
-  public:
-    MemoryAnswerFile() {
-        openAnswerLogOn(nullptr, false);
-        answerLog.written.emplace();
-    }
-    MemoryAnswerFile(const MemoryAnswerFile&) = delete;
-    MemoryAnswerFile& operator=(const MemoryAnswerFile&) = delete;
-    ~MemoryAnswerFile() { answerLog.written.reset(); }
-
-    // Closes the log; what it wrote.
-    std::string close() {
-        closeAnswerLog();
-        releaseListing();
-        return *answerLog.written;
-    }
 };
 
 }  // namespace
@@ -92,14 +66,12 @@ PathRunner pathRunner(const LineStore& store, const PathsOptions& options,
                       std::vector<PathOutcome>& outcomes) {
     return [&store, &options, &outcomes](const std::vector<std::string>& firstAnswers) {
         PathRun run;
-        PathCaller caller(store, firstAnswers, options);
-        MemoryAnswerFile answerFile;
-        SimulationState state;
-        state.caller = &caller;
-        executeScript(state, store, [&run](int line, int next) {
-            run.executed.push_back({line, next});
-        });
-        PathOutcome outcome{answerFile.close(), caller.whyHalted(), state.halted ? state.line : -1};
+        PathCaller caller(store, firstAnswers);
+        AnswerBytes answerFile;
+        ScriptRun script(store, caller, answerFile, options);
+        script.execute([&run](int line, int next) { run.executed.push_back({line, next}); });
+        const SimulationState& state = script.state();
+        PathOutcome outcome{answerFile.bytes(), caller.whyHalted(), state.halted ? state.line : -1};
         outcomes.push_back(std::move(outcome));
         run.answers = caller.takeAnswers();
         return run;

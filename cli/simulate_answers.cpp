@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/cp437_text.h"
-#include "sim/text_caller.h"
+#include "run/text_caller.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "cli/option_parser.h"
 #include "cli/run_files.h"
 #include "platform/program_exit.h"
+#include "run/caller_start.h"
 #include "script/field_limits.h"
-#include "sim/flag_sets.h"
 
 namespace {
 

@@ -9,13 +9,12 @@
 #include "cli/simulate_expect.h"
 #include "cli/simulate_files.h"
 #include "cli/simulate_listing.h"
+#include "run/answer_file.h"
+#include "run/script_run.h"
+#include "run/text_caller.h"
 #include "script/command_table.h"
 #include "script/line_store.h"
 #include "script/script_loader.h"
-#include "sim/answer_log.h"
-#include "sim/simulation.h"
-#include "sim/simulation_state.h"
-#include "sim/text_caller.h"
 
 namespace {
 
@@ -116,11 +115,11 @@ struct AnswerOutput {
 
 // Opens the answer file at the path the plan chose; false, with why in run,
 // when it cannot be.
-bool startAnswerLog(AnswerOutput& answers, SimulateRun& run) {
+bool startAnswerFile(AnswerOutput& answers, AnswerFile& file, SimulateRun& run) {
     answers.standardStream = placeOfOutput(answers.path).standardStream;
     if (answers.standardStream >= 0) {
-        openAnswerLogOn(nullptr, false);
-        answerLog.written.emplace();
+        file.openOn(nullptr, false);
+        file.keepBytes();
         return true;
     }
     NamedOpen output = openRunOutput(answers.path);
@@ -129,35 +128,38 @@ bool startAnswerLog(AnswerOutput& answers, SimulateRun& run) {
         return false;
     }
     const bool closeWhenDone = output.stream.closesWhenDone();
-    openAnswerLogOn(output.stream.release(), closeWhenDone);
+    file.openOn(output.stream.release(), closeWhenDone);
     return true;
 }
 
 // Writes the answer file that goes through a standard stream, after what the
 // run has for the standard streams so far. A failure is the stream's, said
 // when the command ends.
-void writeHeldAnswers(const AnswerOutput& answers, SimulateRun& run, StandardStreams& streams) {
+void writeHeldAnswers(const AnswerOutput& answers, const AnswerFile& file, SimulateRun& run,
+                      StandardStreams& streams) {
     if (answers.standardStream < 0) {
         return;
     }
     writePending(run, streams);
     StandardStream& stream = streams.of(answers.standardStream);
-    stream.write(*answerLog.written);
+    stream.write(*file.bytes());
     stream.flush();
 }
 
 // What the run's outputs are, when they are written.
 struct RunOutputs {
     const AnswerOutput& answers;
+    AnswerFile& file;
     StandardStreams& streams;
 };
 
 // What went wrong once the script has run, if anything: the answer that was
 // not there, then the files that could not be written.
 int closeRun(const CommandLine& command, const LineStore& store, const ScriptPlaces& places,
-             const SimulationState& state, const TextCaller& caller, OutputCharset charset,
-             RunOutputs outputs, SimulateRun& run) {
+             ScriptRun& ended, const TextCaller& caller, OutputCharset charset, RunOutputs outputs,
+             SimulateRun& run) {
     const SimulateOptions& options = command.simulate;
+    const SimulationState& state = ended.state();
     int status = STATUS_DONE;
     if (state.halted) {
         const int fileLine = places.lineOf(state.line);
@@ -167,23 +169,23 @@ int closeRun(const CommandLine& command, const LineStore& store, const ScriptPla
                             scriptTextIn(displayForm(store.lines[state.line]), charset) + "\"");
         status = STATUS_FAILED;
     }
-    closeAnswerLog();
-    if (answerLog.writeError != 0) {
-        run.errors += problemWith(outputs.answers.path, writeProblem(answerLog.writeError));
+    outputs.file.close();
+    if (outputs.file.writeError() != 0) {
+        run.errors += problemWith(outputs.answers.path, writeProblem(outputs.file.writeError()));
         status = STATUS_FAILED;
     }
-    writeHeldAnswers(outputs.answers, run, outputs.streams);
+    writeHeldAnswers(outputs.answers, outputs.file, run, outputs.streams);
     if (!options.listing.empty()) {
         const int listingStream = placeOfOutput(options.listing).standardStream;
         if (listingStream >= 0) {
             writePending(run, outputs.streams);
         }
         StandardStream* through = listingStream >= 0 ? &outputs.streams.of(listingStream) : nullptr;
-        if (!writeListing(options, charset, through, run.errors)) {
+        if (!writeListing(ended.listing(), options, charset, through, run.errors)) {
             status = STATUS_FAILED;
         }
     }
-    releaseListing();
+    ended.listing().release();
     return status;
 }
 
@@ -228,24 +230,24 @@ SimulateRun runSimulate(const CommandLine& command, OutputCharset charset,
         takeAnswers(options.answers, inputs.answers, charset, run);
     std::optional<std::string> expected;
     AnswerOutput answerOutput{plan.answerFile};
+    AnswerFile answerFile;
     if (!answers || !takeExpected(options, inputs.expected, expected, run) ||
-        !startAnswerLog(answerOutput, run)) {
+        !startAnswerFile(answerOutput, answerFile, run)) {
         return run;
     }
-    if (expected && !answerLog.written) {
-        answerLog.written.emplace();
+    if (expected) {
+        answerFile.keepBytes();
     }
-    TextCaller caller(std::move(*answers), options.flags, options.level, options.colour);
-    SimulationState state;
-    state.caller = &caller;
-    executeScript(state, store);
-    caller.endOutput(state);
+    TextCaller caller(std::move(*answers), options.colour);
+    ScriptRun script(store, caller, answerFile, options);
+    script.execute();
+    caller.endOutput(script.state());
     run.output += scriptTextIn(caller.output(), charset);
-    run.status =
-        closeRun(command, store, load.places, state, caller, charset, {answerOutput, streams}, run);
+    run.status = closeRun(command, store, load.places, script, caller, charset,
+                          {answerOutput, answerFile, streams}, run);
     if (expected) {
         std::string difference = answerFileDifference(options.expect, *expected, plan.answerFile,
-                                                      *answerLog.written, charset);
+                                                      *answerFile.bytes(), charset);
         run.errors += difference;
         run.status = difference.empty() ? run.status : STATUS_FAILED;
     }

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "run/text_caller.h"
 #include "script/field_limits.h"
 #include "script/script_line.h"
 #include "script/script_loader.h"
-#include "sim/text_caller.h"
 
 namespace {
 

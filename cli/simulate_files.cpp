@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/run_files.h"
-#include "sim/answer_log.h"
+#include "run/answer_file.h"
 
 namespace {
 

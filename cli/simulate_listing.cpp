@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "cli/run_files.h"
-#include "sim/finish_run.h"
+#include "run/closing.h"
 
 namespace {
 
 // The closing listing as F2 shows it, one line each for the heading and the
 // statements.
-std::string listingText(const std::string& answerFile, OutputCharset charset) {
-    ClosingListing listing = closingListing(answerFile);
+std::string listingText(const StatementListing& statements, const std::string& answerFile,
+                        OutputCharset charset) {
+    ClosingListing listing = closingListing(statements, answerFile);
     std::string text = listing.heading + '\n';
     for (std::string_view statement : listing.statements) {
         text += scriptTextIn(statement, charset);
@@ -22,9 +23,9 @@ std::string listingText(const std::string& answerFile, OutputCharset charset) {
 
 }  // namespace
 
-bool writeListing(const SimulateOptions& options, OutputCharset charset, StandardStream* through,
-                  std::string& errors) {
-    const std::string text = listingText(options.answerFile, charset);
+bool writeListing(const StatementListing& statements, const SimulateOptions& options,
+                  OutputCharset charset, StandardStream* through, std::string& errors) {
+    const std::string text = listingText(statements, options.answerFile, charset);
     if (through != nullptr) {
         return through->write(text) && through->flush();
     }

@@ -6,10 +6,11 @@
 #include "cli/command_line.h"
 #include "cli/script_text.h"
 #include "platform/standard_streams.h"
+#include "run/statement_listing.h"
 
 // Writes the listing of the run just ended to options.listing, or to the
 // standard stream through, when it goes through one; false when it cannot
 // be written, and why in errors, or for a standard stream in the stream,
 // which the command says when it ends.
-bool writeListing(const SimulateOptions& options, OutputCharset charset, StandardStream* through,
-                  std::string& errors);
+bool writeListing(const StatementListing& statements, const SimulateOptions& options,
+                  OutputCharset charset, StandardStream* through, std::string& errors);

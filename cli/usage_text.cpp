@@ -2,8 +2,8 @@
 
 #include "cli/check_options.h"
 #include "cli/simulate_arguments.h"
+#include "run/answer_file.h"
 #include "script/field_limits.h"
-#include "sim/answer_log.h"
 
 #ifndef ZEMLOR_VERSION
 #error "the build gives ZEMLOR_VERSION, the version of the project"

@@ -6,6 +6,7 @@
 #include "screen/screen.h"
 #include "screen/windows.h"
 #include "script/arguments.h"
+#include "script/colours.h"
 #include "script/field_limits.h"
 
 namespace {

@@ -1,9 +1,11 @@
 #include "editor/editor_hooks.h"
 
+#include <utility>
+
 namespace {
 
 DialogActions installedActions;
-void (*simulateAction)() = nullptr;
+std::function<void()> simulateAction;
 
 }  // namespace
 
@@ -15,12 +17,12 @@ const DialogActions& dialogActions() {
     return installedActions;
 }
 
-void installSimulateAction(void (*simulate)()) {
-    simulateAction = simulate;
+void installSimulateAction(std::function<void()> simulate) {
+    simulateAction = std::move(simulate);
 }
 
 void runSimulateAction() {
-    if (simulateAction != nullptr) {
+    if (simulateAction) {
         simulateAction();
     }
 }

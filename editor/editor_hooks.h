@@ -3,6 +3,7 @@
 // items and the simulator. The layers above install them at start-up, so the
 // editor needs no knowledge of them. An action not installed does nothing,
 // like a dialog left without storing a line.
+#include <functional>
 
 using DialogAction = void (*)(int cursorLine);
 
@@ -30,6 +31,7 @@ void installDialogActions(const DialogActions& actions);
 const DialogActions& dialogActions();
 
 // Runs the simulation of the script in memory (F2). The editor saves and
-// restores the whole screen around it.
-void installSimulateAction(void (*simulate)());
+// restores the whole screen around it. The action may keep what carries
+// over from one run to the next.
+void installSimulateAction(std::function<void()> simulate);
 void runSimulateAction();

@@ -21,12 +21,12 @@
 #include "analysis/branch_cover.h"
 #include "analysis/check_script.h"
 #include "analysis/finding_places.h"
-#include "analysis/if_blocks.h"
 #include "cli/paths_run.h"
 #include "fuzz_store.h"
 #include "invariant.h"
+#include "run/text_caller.h"
+#include "script/if_pairing.h"
 #include "script/script_reader.h"
-#include "sim/text_caller.h"
 
 namespace {
 

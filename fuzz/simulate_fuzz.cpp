@@ -29,11 +29,11 @@
 #include "fuzz_store.h"
 #include "invariant.h"
 #include "platform/cp437_text.h"
+#include "run/answer_file.h"
+#include "run/closing.h"
+#include "run/script_run.h"
+#include "run/text_caller.h"
 #include "script/script_reader.h"
-#include "sim/answer_log.h"
-#include "sim/finish_run.h"
-#include "sim/simulation.h"
-#include "sim/text_caller.h"
 
 namespace {
 
@@ -58,15 +58,13 @@ class CountingCaller final : public CallerSide {
     void clear() override { counted().clear(); }
     void showFlag(int set, int number, bool on) override { counted().showFlag(set, number, on); }
     void showSecurityLevel(std::string_view level) override { counted().showSecurityLevel(level); }
-    void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
-                   int minimum) override {
+    std::optional<std::string> askAnswer(int line, int maximum, int minimum) override {
         ++answersAsked;
-        counted().askAnswer(state, maximum, variable, minimum);
+        return counted().askAnswer(line, maximum, minimum);
     }
-    void getChoice(SimulationState& state, std::string_view choices,
-                   std::optional<int> variable) override {
+    std::optional<char> getChoice(int line, std::string_view choices) override {
         ++answersAsked;
-        counted().getChoice(state, choices, variable);
+        return counted().getChoice(line, choices);
     }
     bool typesHighCharacters() const override { return counted().typesHighCharacters(); }
 
@@ -126,7 +124,8 @@ std::string fileBytes(const std::filesystem::path& path) {
 
 // The answer file holds the statements the closing lists, each with CR LF;
 // after 50 of them, the listing says it shows only the first 50.
-void checkAnswerFile(const RunFolder& folder, const std::filesystem::path& answerFile) {
+void checkAnswerFile(const RunFolder& folder, const std::filesystem::path& answerFile,
+                     const StatementListing& statements) {
     std::error_code error;
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path(), error)) {
@@ -135,13 +134,13 @@ void checkAnswerFile(const RunFolder& folder, const std::filesystem::path& answe
     }
     check(!error && entries == 1, "the answer file is there");
     const std::string written = fileBytes(answerFile);
-    const ClosingListing listing = closingListing();
+    const ClosingListing listing = closingListing(statements);
     check(!listing.outOfMemory, "the listing holds its statements");
     std::string listed;
     for (std::string_view statement : listing.statements) {
         listed.append(statement).append("\r\n");
     }
-    const bool overflow = answerLog.listingOverflow;
+    const bool overflow = statements.overflow;
     check(overflow == (listing.heading == LISTING_HEADING_FIRST_50), "the heading says so");
     check(overflow ? written.size() > listed.size() && written.starts_with(listed)
                    : written == listed,
@@ -186,23 +185,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const RunFolder folder;
     const std::filesystem::path answerFile = folder.path() / "answers.asw";
-    check(openAnswerLog(answerFile.c_str()), "the answer file is created");
-    TextCaller caller(std::move(answers),
-                      {FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF}, "0",
-                      (options & OPTION_COLOUR) != 0);
+    AnswerFile written;
+    check(written.open(answerFile.c_str()), "the answer file is created");
+    TextCaller caller(std::move(answers), (options & OPTION_COLOUR) != 0);
     CountingCaller counted(caller, callBudget(store));
-    SimulationState state;
-    state.caller = &counted;
-    executeScript(state, store);
+    ScriptRun run(store, counted, written);
+    run.execute();
+    const SimulationState& state = run.state();
     caller.endOutput(state);
-    closeAnswerLog();
+    written.close();
 
     check(counted.answersAsked <= answersGiven + (state.halted ? 1 : 0),
           "no answer is asked for beyond the one that halts the run");
     check(state.halted == !caller.refusal().empty(), "a halted run says why");
-    check(answerLog.writeError == 0, "the answer file takes every statement");
-    checkAnswerFile(folder, answerFile);
+    check(written.writeError() == 0, "the answer file takes every statement");
+    checkAnswerFile(folder, answerFile, run.listing());
     checkOutputEnd(caller.output(), (options & OPTION_COLOUR) != 0);
-    releaseListing();
     return 0;
 }

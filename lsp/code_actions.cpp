@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "analysis/check_script.h"
-#include "analysis/if_blocks.h"
 #include "lsp/features.h"
 #include "script/command_table.h"
+#include "script/if_pairing.h"
 
 // Quick fixes, offered only where the fix is certain: the script loaded
 // whole (a fix computed on a cut script could fall where the cut was), and,

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/if_blocks.h"
 #include "analysis/variable_uses.h"
 #include "lsp/features.h"
 #include "platform/cp437_text.h"
 #include "script/command_table.h"
+#include "script/if_pairing.h"
 #include "script/script_line.h"
 
 namespace {

@@ -17,10 +17,3 @@ constexpr int ATTR_WHITE_ON_RED = 79;
 constexpr int ATTR_BLACK_ON_GREY = 112;
 constexpr int ATTR_BLUE_ON_GREY = 113;
 constexpr int ATTR_RED_ON_GREY = 116;
-
-// The attribute of a colour pair as a script or a dialog sets it, kept to
-// one byte as the screen keeps it (an out-of-range colour still gives one).
-constexpr int attributeOf(int foreground, int background) {
-    return static_cast<int>(
-        (static_cast<unsigned>(background) * 16u + static_cast<unsigned>(foreground)) & 0xFFu);
-}

@@ -1,69 +1,45 @@
 #include "sim/caller_window.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
-#include "screen/screen.h"
-
-namespace {
-
-// Where the caller's next character goes. It lives for one run: every run
-// starts it at the top left (callerHome), as the set-up screen has just
-// blanked the window.
-struct OutputPosition {
-    int row = 0;
-    int col = 0;
-};
-OutputPosition position;
-
-}  // namespace
-
-void callerNewLine() {
-    position.col = 0;
-    if (position.row >= CALLER_LAST_ROW) {
+void CallerWindow::newLine() {
+    colAt = 0;
+    if (rowAt >= CALLER_LAST_ROW) {
         scrollWindow(0, 0, CALLER_LAST_ROW, CALLER_LAST_COL, SCROLL_UP, ATTR_NORMAL, 1);
-        position.row = CALLER_LAST_ROW;
+        rowAt = CALLER_LAST_ROW;
     } else {
-        ++position.row;
+        ++rowAt;
     }
 }
 
-void callerPutChar(char ch, int attr) {
-    putRepeated(ch, 1, position.row, position.col, attr);
-    if (std::optional<int> next = columnAfterCharacter(position.col)) {
-        position.col = *next;
+void CallerWindow::putChar(char ch, int attr) {
+    putRepeated(ch, 1, rowAt, colAt, attr);
+    if (std::optional<int> next = columnAfterCharacter(colAt)) {
+        colAt = *next;
     } else {
-        callerNewLine();
+        newLine();
     }
 }
 
-void callerShowText(std::string_view text, int attr) {
-    std::string_view shown = text.substr(0, roomInRow(position.col));
+void CallerWindow::showText(std::string_view text, int attr) {
+    std::string_view shown = text.substr(0, roomInRow(colAt));
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        putCell(position.row, position.col + static_cast<int>(i), shown[i], attr);
+        putCell(rowAt, colAt + static_cast<int>(i), shown[i], attr);
     }
 }
 
-void callerClear() {
+void CallerWindow::clear() {
     clearWindow(0, 0, CALLER_LAST_ROW, CALLER_LAST_COL);
-    callerHome();
+    rowAt = 0;
+    colAt = 0;
 }
 
-int callerRow() {
-    return position.row;
+void CallerWindow::setColumn(int col) {
+    colAt = std::clamp(col, 0, CALLER_LAST_COL);
 }
 
-int callerColumn() {
-    return position.col;
-}
-
-void callerSetColumn(int col) {
-    position.col = std::clamp(col, 0, CALLER_LAST_COL);
-}
-
-void callerHome() {
-    position = OutputPosition{};
-}
-
-void callerPlaceCursor() {
-    setCursor(position.row, position.col);
+void CallerWindow::placeCursor() const {
+    setCursor(rowAt, colAt);
 }

@@ -1,33 +1,31 @@
+#include "sim/screen_caller.h"
+
+#include "run/run_colours.h"
 #include "screen/screen.h"
 #include "sim/caller_input.h"
-#include "sim/caller_side.h"
-#include "sim/caller_window.h"
 #include "sim/status_row.h"
 
-namespace {
+static_assert(NOTE_ATTR == ATTR_BLACK_ON_GREY && LOG_TEXT_ATTR == ATTR_NORMAL &&
+                  TYPED_ATTR == ATTR_WHITE_ON_BLACK,
+              "a run's own words in the screen's colours");
 
-class ScreenCaller final : public CallerSide {
-  public:
-    void newLine() override { callerNewLine(); }
-    void putChar(char ch, int attr) override { callerPutChar(ch, attr); }
-    void showText(std::string_view text, int attr) override { callerShowText(text, attr); }
-    void clear() override { callerClear(); }
-    void showFlag(int set, int number, bool on) override { ::showFlag(set, number, on); }
-    void showSecurityLevel(std::string_view level) override { ::showSecurityLevel(level); }
-    void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
-                   int minimum) override {
-        ::askAnswer(state, maximum, variable, minimum);
-    }
-    void getChoice(SimulationState& state, std::string_view choices,
-                   std::optional<int> variable) override {
-        ::getChoice(state, choices, variable);
-    }
-    bool typesHighCharacters() const override { return keyboardTypesHighCharacters(); }
-};
+void ScreenCaller::showFlag(int set, int number, bool on) {
+    ::showFlag(set, number, on);
+}
 
-}  // namespace
+void ScreenCaller::showSecurityLevel(std::string_view level) {
+    ::showSecurityLevel(level);
+}
 
-CallerSide& screenCaller() {
-    static ScreenCaller caller;
-    return caller;
+// The keyboard always answers: an Ask and a GetChoice wait until it does.
+std::optional<std::string> ScreenCaller::askAnswer(int /*line*/, int maximum, int minimum) {
+    return ::askAnswer(callerWindow, maximum, minimum);
+}
+
+std::optional<char> ScreenCaller::getChoice(int /*line*/, std::string_view choices) {
+    return ::getChoice(callerWindow, choices);
+}
+
+bool ScreenCaller::typesHighCharacters() const {
+    return keyboardTypesHighCharacters();
 }

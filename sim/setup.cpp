@@ -1,10 +1,12 @@
 #include "sim/setup.h"
 
+#include <cstddef>
+#include <string>
+
 #include "platform/bios_keys.h"
 #include "screen/frames.h"
 #include "screen/prompt_line.h"
 #include "screen/screen.h"
-#include "sim/flag_sets.h"
 #include "sim/status_row.h"
 
 namespace {
@@ -32,8 +34,7 @@ void drawInstructionBox() {
 
 // Left and Right pick a flag, Space toggles it and Enter ends the edit; the
 // keys are told by their scan codes.
-void editFlagSet(int set) {
-    FlagSet& flags = flagSets[set];
+void editFlagSet(FlagSet& flags, int set) {
     const int firstCol = flagSetColumn(set);
     putText(flags.data(), STATUS_ROW, firstCol, ATTR_WHITE_ON_RED);
     int selected = 0;
@@ -64,34 +65,38 @@ void editFlagSet(int set) {
     }
 }
 
-void enterSecurityLevel() {
+std::string enterSecurityLevel() {
     putRepeated(' ', SECURITY_FIELD_WIDTH, STATUS_ROW, SECURITY_FIELD_COL, ATTR_WHITE_ON_RED);
     char level[SECURITY_FIELD_WIDTH] = {};
     promptLine(level, sizeof level, STATUS_ROW, SECURITY_FIELD_COL, ATTR_WHITE_ON_RED);
     showSecurityLevel(level);
     hideCursor();
+    return level;
 }
 
 }  // namespace
 
-bool runSetup() {
+std::optional<CallerStart> runSetup(FlagSets& saved) {
     clearScreen();
     drawStatusRow();
     drawInstructionBox();
+    CallerStart shown;  // as drawStatusRow draws it
     for (;;) {
         int key = readKeyAscii();
         if (key == ASCII_ENTER) {
             clearWindow(0, 0, STATUS_ROW - 1, SCREEN_COLS - 1);
-            return true;
+            return shown;
         }
         if (key == ASCII_ESC) {
-            return false;
+            return std::nullopt;
         }
         int set = flagSetOfLetter(static_cast<char>(key));
         if (set >= 0) {
-            editFlagSet(set);
+            FlagSet& flags = saved[static_cast<std::size_t>(set)];
+            editFlagSet(flags, set);
+            shown.flags[static_cast<std::size_t>(set)] = flags;
         } else if (key == 's' || key == 'S') {
-            enterSecurityLevel();
+            shown.level = enterSecurityLevel();
         }
     }
 }

@@ -1,13 +1,13 @@
 #include "sim/simulation.h"
 
+#include <optional>
+
+#include "run/answer_file.h"
+#include "run/script_run.h"
 #include "screen/screen.h"
-#include "sim/answer_log.h"
-#include "sim/caller_window.h"
-#include "sim/execute_line.h"
 #include "sim/finish_run.h"
+#include "sim/screen_caller.h"
 #include "sim/setup.h"
-#include "sim/simulation_state.h"
-#include "sim/status_row.h"
 
 namespace {
 
@@ -22,37 +22,20 @@ void reportNoAnswerFile() {
 
 }  // namespace
 
-void runSimulation() {
+void runSimulation(const LineStore& store, FlagSets& flags) {
     hideCursor();
-    if (!runSetup()) {
+    const std::optional<CallerStart> start = runSetup(flags);
+    if (!start) {
         return;
     }
     presentScreen();  // the disk may take a while to create the answer file
-    if (!openAnswerLog()) {
+    AnswerFile answers;
+    if (!answers.open(ANSWER_FILE_NAME)) {
         reportNoAnswerFile();
         return;
     }
-    SimulationState state;
-    callerHome();
-    executeScript(state, lineStore);
-    finishRun(state);
-}
-
-void executeScript(SimulationState& state, const LineStore& store) {
-    executeScript(state, store, LineObserver());
-}
-
-void executeScript(SimulationState& state, const LineStore& store, const LineObserver& observe) {
-    int index = 0;
-    while (!state.halted && index < store.count && store.lines[index].code != CMD_QUIT) {
-        state.line = index;
-        const int next = executeLine(state, store, index);
-        if (observe) {
-            observe(index, next);
-        }
-        index = next;
-    }
-    if (observe && !state.halted && index < store.count) {
-        observe(index, store.count);  // the Quit the run ended at
-    }
+    ScreenCaller caller;
+    ScriptRun run(store, caller, answers, *start);
+    run.execute();
+    finishRun(caller.window(), run.state(), run.listing(), answers);
 }

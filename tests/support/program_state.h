@@ -12,9 +12,6 @@
 #include "screen/windows.h"
 #include "script/line_store.h"
 #include "script/script_directory.h"
-#include "sim/answer_log.h"
-#include "sim/caller_window.h"
-#include "sim/flag_sets.h"
 
 namespace program_state {
 
@@ -46,13 +43,6 @@ inline void resetEditorLayer() {
     installSimulateAction(nullptr);
 }
 
-inline void resetSimulatorLayer() {
-    closeAnswerLog();
-    answerLog = AnswerLog{};
-    flagSets = {FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF};
-    callerHome();
-}
-
 inline void resetAppLayer() {
     noteScriptClosed();
 }
@@ -61,7 +51,6 @@ inline void resetAppLayer() {
 
 inline void resetProgramState() {
     program_state::resetAppLayer();
-    program_state::resetSimulatorLayer();
     program_state::resetEditorLayer();
     program_state::resetMenuLayer();
     program_state::resetScriptLayer();

@@ -10,8 +10,8 @@
 #include "cli/command_line.h"
 #include "cli/simulate_command.h"
 #include "pipe_ends.h"
+#include "run/answer_file.h"
 #include "script/script_reader.h"
-#include "sim/answer_log.h"
 #include "support/temp_dir.h"
 #include "unit/cli/command_lines.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/text_caller.h"
+#include "run/text_caller.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -61,13 +61,12 @@ class SimCallersAgreeTest : public SimTest, public ::testing::WithParamInterface
 TEST_P(SimCallersAgreeTest, ShowTheSameRows) {
     execute(GetParam().script, GetParam().typed);
 
-    TextCaller caller(GetParam().answers,
-                      {FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF}, "0");
-    SimulationState state;
-    state.caller = &caller;
-    executeScript(state, lineStore);
-    caller.endOutput(state);
-    ASSERT_FALSE(state.halted) << caller.refusal();
+    TextCaller caller(GetParam().answers);
+    AnswerBytes answers;
+    ScriptRun run(lineStore, caller, answers);
+    run.execute();
+    caller.endOutput(run.state());
+    ASSERT_FALSE(run.state().halted) << caller.refusal();
     EXPECT_EQ(textRows(caller.output()), windowRows());
 }
 
@@ -115,12 +114,11 @@ TEST_F(SimTest, TheKeysOfAnAskPutTheColourBackInBothCallers) {
     EXPECT_EQ(cellAttr(0, 0), 1 * 16 + 12);
     EXPECT_EQ(cellAttr(1, 0), ATTR_WHITE_ON_BLACK);
 
-    TextCaller caller({""}, {FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF}, "0",
-                      true);
-    SimulationState state;
-    state.caller = &caller;
-    executeScript(state, lineStore);
-    caller.endOutput(state);
+    TextCaller caller({""}, true);
+    AnswerBytes answers;
+    ScriptRun run(lineStore, caller, answers);
+    run.execute();
+    caller.endOutput(run.state());
     // Light red on blue, then bright white on black, then the terminal's own.
     EXPECT_EQ(caller.output(), "\x1B[0;91;44ma\n\x1B[0;97;40mb\x1B[0m\n");
 }

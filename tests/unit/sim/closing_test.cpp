@@ -2,9 +2,10 @@
 // and what a run without a terminal takes of the closing.
 #include <gtest/gtest.h>
 
+#include "run/closing.h"
+#include "run/text_caller.h"
 #include "sim/finish_run.h"
 #include "sim/status_row.h"
-#include "sim/text_caller.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -129,17 +130,21 @@ TEST_F(SimClosingTest, StatusRowStaysThroughTheRun) {
 }
 
 TEST_F(SimClosingTest, OutOfMemoryShowsItsMessageInsteadOfTheListing) {
-    ASSERT_TRUE(openAnswerLog());
-    logStatement("kept in the file");
-    answerLog.listingOutOfMemory = true;
+    AnswerFile answers;
+    ASSERT_TRUE(answers.open(ANSWER_FILE_NAME));
+    answers.write("kept in the file");
+    StatementListing listing;
+    listing.add("kept in the file");
+    listing.outOfMemory = true;
     terminal.pushKeys({'k', 'k'});
-    finishRun(SimulationState{});
+    CallerWindow window;
+    finishRun(window, SimulationState{}, listing, answers);
     EXPECT_EQ(shownRows(terminal.atWaits[1]),
               (std::vector<std::string>{
                   "1: " + END_OF_SCRIPT,
                   "3: -- Due to lack of memory, output was written to SIM_ZEM.ASW only --",
                   "5: " + END_OF_SIMULATION}));
-    EXPECT_EQ(answerLog.listingCount, 0);
+    EXPECT_EQ(listing.count, 0);
     EXPECT_EQ(answerFile(), "kept in the file\r\n");
 }
 
@@ -164,20 +169,18 @@ TEST_F(SimClosingTest, TheListingNamesTheAnswerFileAndHoldsTheFirstFifty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.heading);
-        ASSERT_TRUE(openAnswerLog());
+        StatementListing statements;
         for (int n = 0; n < c.statements; ++n) {
-            logStatement(statement(n));
+            statements.add(statement(n));
         }
-        answerLog.listingOutOfMemory = c.outOfMemory;
-        ClosingListing listing = closingListing(c.answerFile);
+        statements.outOfMemory = c.outOfMemory;
+        ClosingListing listing = closingListing(statements, c.answerFile);
         EXPECT_EQ(listing.heading, c.heading);
         EXPECT_EQ(listing.outOfMemory, c.outOfMemory);
         ASSERT_EQ(listing.statements.size(), c.listed);
         if (c.listed > 0) {
             EXPECT_EQ(listing.statements.back(), statement(static_cast<int>(c.listed) - 1));
         }
-        closeAnswerLog();
-        releaseListing();
     }
 }
 
@@ -195,8 +198,7 @@ TEST_F(SimClosingTest, ARunWithoutATerminalEndsWithTheMismatchOfF2) {
         {0, false, ended}, {1, false, reported}, {-1, false, reported}, {2, true, ended}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ifDepth);
-        TextCaller caller({}, {FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF}, "0",
-                          true);
+        TextCaller caller({}, true);
         for (char ch : std::string("mid-row")) {
             caller.putChar(ch, ATTR_WHITE_ON_BLACK);
         }

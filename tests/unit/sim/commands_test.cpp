@@ -129,18 +129,20 @@ TEST_F(SimCommandsTest, ChangecolorKeepsOnlyTheAttributeByte) {
 }
 
 TEST_F(SimCommandsTest, AnswerStatementsGoToTheLog) {
-    ASSERT_TRUE(openAnswerLog());
     run({{CMD_GETCHOICE, "xy 2"},
          {CMD_OUTPUTANSWER, "\"Choice: \" 2"},
          {CMD_OUTPUTANSWER, "2"},
          {CMD_OUTPUTANSWER, "\"None: \" 7"},
          {CMD_POSTINFO, " "}},
         "Y");
-    ASSERT_EQ(answerLog.listingCount, 4);
-    EXPECT_STREQ(answerLog.listing[0].get(), "Choice: Y");
-    EXPECT_STREQ(answerLog.listing[1].get(), "Y");
-    EXPECT_STREQ(answerLog.listing[2].get(), "None: ");
-    EXPECT_STREQ(answerLog.listing[3].get(), "** Dummy User answered on 27-Aug-91 at 04:00");
+    const StatementListing& listing = ran->listing();
+    ASSERT_EQ(listing.count, 4);
+    EXPECT_EQ(listing.statement(0), "Choice: Y");
+    EXPECT_EQ(listing.statement(1), "Y");
+    EXPECT_EQ(listing.statement(2), "None: ");
+    EXPECT_EQ(listing.statement(3), "** Dummy User answered on 27-Aug-91 at 04:00");
+    EXPECT_EQ(answerBytes->bytes(),
+              "Choice: Y\r\nY\r\nNone: \r\n** Dummy User answered on 27-Aug-91 at 04:00\r\n");
 }
 
 // ---- SetFlag and SetSecurity on the status row ----

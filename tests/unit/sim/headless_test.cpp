@@ -8,9 +8,9 @@
 #include "cli/command_line.h"
 #include "cli/simulate_answers.h"
 #include "cli/simulate_command.h"
+#include "run/closing.h"
+#include "run/text_caller.h"
 #include "script/script_reader.h"
-#include "sim/finish_run.h"
-#include "sim/text_caller.h"
 #include "sim_fixture.h"
 #include "unit/cli/command_lines.h"
 
@@ -94,12 +94,11 @@ TEST_F(HeadlessTest, OutputWrapsAtTheWindowEdgeAndClearsWithAFormFeed) {
                 {CMD_ASK, "3 1"},
                 {CMD_LISTANSWER, "1"},
                 {CMD_UPDATEBOARDS, ""}});
-    TextCaller caller({"abcdef"}, {FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF, FLAGS_ALL_OFF},
-                      "0");
-    SimulationState state;
-    state.caller = &caller;
-    executeScript(state, lineStore);
-    EXPECT_FALSE(state.halted);
+    TextCaller caller({"abcdef"});
+    AnswerBytes answers;
+    ScriptRun run(lineStore, caller, answers);
+    run.execute();
+    EXPECT_FALSE(run.state().halted);
     EXPECT_EQ(caller.output(), std::string(80, 'x') + "\n" + std::string(5, 'x') +
                                    "\fabc\nabc\n\n[ UpdateBoards command would have been "
                                    "executed]\n");
@@ -107,14 +106,15 @@ TEST_F(HeadlessTest, OutputWrapsAtTheWindowEdgeAndClearsWithAFormFeed) {
 
 TEST_F(HeadlessTest, FlagsAndLevelStartAsGivenAndFollowTheScript) {
     loadScript({{CMD_SETFLAG, "A1 OFF"}, {CMD_SETFLAG, "D4 ON"}, {CMD_SETSECURITY, "250"}});
-    TextCaller caller({}, {"X-X-----", FLAGS_ALL_OFF, "-------X", FLAGS_ALL_OFF}, "20");
-    SimulationState state;
-    state.caller = &caller;
-    executeScript(state, lineStore);
-    EXPECT_STREQ(caller.flags()[0].data(), "--X-----");
-    EXPECT_STREQ(caller.flags()[2].data(), "-------X");
-    EXPECT_STREQ(caller.flags()[3].data(), "---X----");
-    EXPECT_EQ(caller.level(), "250");
+    TextCaller caller({});
+    AnswerBytes answers;
+    ScriptRun run(lineStore, caller, answers,
+                  {{"X-X-----", FLAGS_ALL_OFF, "-------X", FLAGS_ALL_OFF}, "20"});
+    run.execute();
+    EXPECT_STREQ(run.state().flags[0].data(), "--X-----");
+    EXPECT_STREQ(run.state().flags[2].data(), "-------X");
+    EXPECT_STREQ(run.state().flags[3].data(), "---X----");
+    EXPECT_EQ(run.state().level, "250");
     EXPECT_EQ(caller.output(), "");
 }
 

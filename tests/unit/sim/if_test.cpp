@@ -109,6 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
         IfCase{
             "FalseIfWhoseElseIsTheLastLine", {{CMD_IF, "1 = \"b\""}, show("T"), ELSE}, {"0: a"}, 1},
         IfCase{"EndifWithoutIf", {ENDIF, show("#")}, {"0: a", "1: #"}, -1},
+        IfCase{
+            "SecondElseReachedGoesToTheEndifOfItsIf",
+            {{CMD_IF, "1 = \"b\""}, show("T"), ELSE, show("E"), ELSE, show("F"), ENDIF, show("#")},
+            {"0: a", "1: E#"},
+            0},
+        IfCase{
+            "ElseWithoutIfGoesToTheNextEndifThatClosesNothing",
+            {ELSE, show("x"), {CMD_IF, "1 = \"a\""}, show("I"), ENDIF, show("y"), ENDIF, show("#")},
+            {"0: a", "1: #"},
+            -1},
+        IfCase{"ElseWithoutIfOrEndifStopsTheRun",
+               {ELSE, show("x"), {CMD_IF, "1 = \"a\""}, ENDIF},
+               {"0: a", "2: " + MISSING_ENDIF},
+               0},
         IfCase{"QuitInsideATrueBranch",
                {{CMD_IF, "1 = \"a\""}, show("T"), QUIT, ENDIF, show("#")},
                {"0: a", "1: T"},

@@ -148,8 +148,8 @@ TEST_F(SimInputTest, GetChoiceOnTheLastRowScrollsInABlackRow) {
     EXPECT_EQ(trimmedRow(0), "");
     EXPECT_EQ(trimmedRow(23), "");
     EXPECT_TRUE(allAttr(23, 0, 79, 0));
-    EXPECT_EQ(callerRow(), 23);
-    EXPECT_EQ(callerColumn(), 0);
+    EXPECT_EQ(screenCaller->window().row(), 23);
+    EXPECT_EQ(screenCaller->window().column(), 0);
     EXPECT_EQ(state.answers[0], "b");
 }
 

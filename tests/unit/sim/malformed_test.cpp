@@ -99,12 +99,11 @@ TEST_F(SimTest, MalformedChangecolorKeepsTheColour) {
 }
 
 TEST_F(SimTest, OutputAnswerQuoteNotFirstLogsWhatItReads) {
-    ASSERT_TRUE(openAnswerLog());
     // The label runs from the second character to the first quote: " ".
     execute({{CMD_OUTPUTANSWER, "3 \"Name: \""}, {CMD_OUTPUTANSWER, "x\"Name: \"3"}});
-    ASSERT_EQ(answerLog.listingCount, 2);
-    EXPECT_STREQ(answerLog.listing[0].get(), " ");
-    EXPECT_STREQ(answerLog.listing[1].get(), "");
+    ASSERT_EQ(ran->listing().count, 2);
+    EXPECT_EQ(ran->listing().statement(0), " ");
+    EXPECT_EQ(ran->listing().statement(1), "");
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(SimSetupTest, EditsAFlagSetWithArrowsSpaceAndEnter) {
     EXPECT_TRUE(runSetup());
     EXPECT_FALSE(terminal.keysLeft());
 
-    EXPECT_EQ(std::string(flagSets[0].data()), "X------X");
+    EXPECT_EQ(std::string(savedFlags[0].data()), "X------X");
+    EXPECT_EQ(std::string(started->flags[0].data()), "X------X");
     EXPECT_EQ(rowText(STATUS_ROW, 0, 12), "  A X------X ");
     EXPECT_TRUE(allAttr(STATUS_ROW, 0, 79, ATTR_WHITE_ON_CYAN));
     // Left on flag 1 stays there; Right stops at flag 8.
@@ -86,12 +87,18 @@ TEST_F(SimSetupTest, EverySetByEitherLetterCase) {
 }
 
 TEST_F(SimSetupTest, ASecondRunShowsAllOffUntilASetIsEdited) {
-    flagSets[1] = {'X', 'X', '-', '-', '-', '-', '-', 'X', '\0'};
+    savedFlags[0] = {'-', 'X', '-', '-', '-', '-', '-', '-', '\0'};
+    savedFlags[1] = {'X', 'X', '-', '-', '-', '-', '-', 'X', '\0'};
     terminal.pushKeys({'b', KEYCODE_ENTER, KEYCODE_ENTER});
     EXPECT_TRUE(runSetup());
     EXPECT_EQ(terminal.atWaits[0].trimmedRow(STATUS_ROW), FRESH_STATUS_ROW.substr(0, 70));
     EXPECT_EQ(rowText(STATUS_ROW, 14, 23), "B XX-----X");
     EXPECT_EQ(rowText(STATUS_ROW, 2, 11), "A --------");
+    // The run starts with the caller the status row shows: the set not
+    // edited is off, whatever was kept of it.
+    EXPECT_EQ(std::string(started->flags[0].data()), "--------");
+    EXPECT_EQ(std::string(started->flags[1].data()), "XX-----X");
+    EXPECT_EQ(started->level, "0");
 }
 
 TEST_F(SimSetupTest, SecurityLevelTakesFiveCharactersOfAnyKind) {
@@ -101,6 +108,7 @@ TEST_F(SimSetupTest, SecurityLevelTakesFiveCharactersOfAnyKind) {
     EXPECT_TRUE(runSetup());
     EXPECT_FALSE(terminal.keysLeft());
     EXPECT_EQ(rowText(STATUS_ROW, 53, 79), "Security Level: ab123      ");
+    EXPECT_EQ(started->level, "ab123");
     EXPECT_TRUE(allAttr(STATUS_ROW, 0, 79, ATTR_WHITE_ON_CYAN));
     // While it is typed the field is blank in white on red, with the cursor in it.
     const ScreenPicture& typing = terminal.atWaits[1];
@@ -116,6 +124,7 @@ TEST_F(SimSetupTest, SecurityLevelEscLeavesTheFieldBlank) {
     terminal.pushKeys({'S', '7', KEYCODE_ESC, KEYCODE_ENTER});
     EXPECT_TRUE(runSetup());
     EXPECT_EQ(rowText(STATUS_ROW, 53, 79), "Security Level:" + std::string(12, ' '));
+    EXPECT_EQ(started->level, "");
 }
 
 }  // namespace

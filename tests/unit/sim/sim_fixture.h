@@ -10,11 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "run/answer_file.h"
+#include "run/script_run.h"
 #include "screen/screen.h"
 #include "script/line_store.h"
-#include "sim/answer_log.h"
-#include "sim/caller_window.h"
-#include "sim/flag_sets.h"
+#include "sim/screen_caller.h"
+#include "sim/setup.h"
 #include "sim/simulation.h"
 #include "support/screen_fixture.h"
 #include "support/temp_dir.h"
@@ -42,15 +43,28 @@ class SimTest : public ScreenTest {
         }
     }
 
-    // Executes the lines (no set-up, no closing) after the keys pushed so far
-    // and the typed text, and checks that the run waited for all of them.
+    // Executes the lines (no set-up, no closing) on F2's caller after the
+    // keys pushed so far and the typed text, and checks that the run waited
+    // for all of them. The run's answer file is kept in answerBytes, and
+    // the run itself in ran.
     SimulationState execute(const ScriptLines& script, std::string_view typed = {}) {
         loadScript(script);
         terminal.pushText(typed);
-        SimulationState state;
-        executeScript(state, lineStore);
+        ran.reset();
+        screenCaller.emplace();
+        answerBytes.emplace();
+        ran.emplace(lineStore, *screenCaller, *answerBytes);
+        ran->execute();
         EXPECT_FALSE(terminal.keysLeft()) << "the run waited for fewer keys than given";
-        return state;
+        return ran->state();
+    }
+
+    // F2 on the script loaded, and its set-up screen, with the flag sets F2
+    // carries from one run to the next.
+    void runSimulation() { ::runSimulation(lineStore, savedFlags); }
+    bool runSetup() {
+        started = ::runSetup(savedFlags);
+        return started.has_value();
     }
 
     // The rows 0 to 23 of a picture that hold anything, as "row: text".
@@ -68,6 +82,11 @@ class SimTest : public ScreenTest {
     std::string answerFile() const { return readFile(directory->path() / ANSWER_FILE_NAME); }
 
     std::optional<WorkingTempDirectory> directory;
+    FlagSets savedFlags = CallerStart().flags;
+    std::optional<CallerStart> started;  // what the last runSetup started the run with
+    std::optional<ScreenCaller> screenCaller;
+    std::optional<AnswerBytes> answerBytes;
+    std::optional<ScriptRun> ran;
 };
 
 }  // namespace sim_tests

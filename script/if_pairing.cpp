@@ -1,5 +1,6 @@
-#include "analysis/if_blocks.h"
+#include "script/if_pairing.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -15,6 +16,7 @@ class Pairing {
 
     void takeElse(int record) {
         if (open.empty()) {
+            waitingForEndif.push_back(result.strays.size());
             result.strays.push_back({record});
             return;
         }
@@ -28,6 +30,12 @@ class Pairing {
 
     void closeIf(int record) {
         if (open.empty()) {
+            // The Elses with no If open run to the first Endif that closes
+            // nothing: none of the Ifs after them is open at it.
+            for (std::size_t stray : waitingForEndif) {
+                result.strays[stray].endifRecord = record;
+            }
+            waitingForEndif.clear();
             result.strays.push_back({record});
             return;
         }
@@ -35,11 +43,31 @@ class Pairing {
         open.pop_back();
     }
 
-    IfPairing done() { return std::move(result); }
+    IfPairing done() {
+        endStrayElses();
+        return std::move(result);
+    }
 
   private:
+    // A second Else runs to the Endif of the If it stands in, known once
+    // every record is read.
+    void endStrayElses() {
+        for (StrayIfLine& stray : result.strays) {
+            if (stray.openIfRecord >= 0) {
+                stray.endifRecord = blockOf(stray.openIfRecord).endifRecord;
+            }
+        }
+    }
+
+    const IfBlock& blockOf(int ifRecord) const {
+        return *std::lower_bound(
+            result.blocks.begin(), result.blocks.end(), ifRecord,
+            [](const IfBlock& block, int record) { return block.ifRecord < record; });
+    }
+
     IfPairing result;
-    std::vector<std::size_t> open;  // indexes of the open blocks, the innermost last
+    std::vector<std::size_t> open;             // indexes of the open blocks, the innermost last
+    std::vector<std::size_t> waitingForEndif;  // the strays of Elses met with no If open
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// How the Ifs of a script pair with their Elses and Endifs. The language
-// server matches and folds by it, and the check of the if structure reports
-// what it leaves over, so that both always agree on which Else is whose.
+// How the Ifs of a script pair with their Elses and Endifs. The interpreter
+// goes by it where an If fails or an Else is reached, the language server
+// matches and folds by it, and the check of the if structure reports what it
+// leaves over, so that all of them always agree on which Else is whose.
 #include <vector>
 
 #include "script/line_store.h"
@@ -21,6 +22,10 @@ struct StrayIfLine {
     // For a second Else, the If open around it, which had its Else already;
     // -1 when no If was open.
     int openIfRecord = -1;
+    // For an Else, the Endif its branch ends at when a run reaches it: the
+    // Endif of the If open around it, or with none open the next Endif that
+    // closes nothing; -1 when the script has no such Endif, and for an Endif.
+    int endifRecord = -1;
 };
 
 struct IfPairing {

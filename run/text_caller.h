@@ -3,32 +3,29 @@
 // show goes into plain text (a line end for each new row, a form feed for a
 // cleared window), and the answers come one a line from a list. An answer
 // that is missing or that the Ask or GetChoice would not take halts the run.
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "sim/caller_side.h"
-#include "sim/flag_sets.h"
+#include "run/caller_side.h"
+#include "run/run_state.h"
 
 class TextCaller final : public CallerSide {
   public:
     // colour: the attributes of what is shown come out as ANSI colour
     // sequences, as a terminal shows the script's Changecolor.
-    TextCaller(std::vector<std::string> answers, const std::array<FlagSet, FLAG_SET_COUNT>& flags,
-               std::string level, bool colour = false);
+    explicit TextCaller(std::vector<std::string> answers, bool colour = false);
 
     void newLine() override;
     void putChar(char ch, int attr) override;
     void showText(std::string_view text, int attr) override;
     void clear() override;
-    void showFlag(int set, int number, bool on) override;
-    void showSecurityLevel(std::string_view level) override;
-    void askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
-                   int minimum) override;
-    void getChoice(SimulationState& state, std::string_view choices,
-                   std::optional<int> variable) override;
+    // Plain text has no status row: the run keeps the flags and the level.
+    void showFlag(int /*set*/, int /*number*/, bool /*on*/) override {}
+    void showSecurityLevel(std::string_view /*level*/) override {}
+    std::optional<std::string> askAnswer(int line, int maximum, int minimum) override;
+    std::optional<char> getChoice(int line, std::string_view choices) override;
     bool typesHighCharacters() const override { return true; }
 
     // Ends the row the output stands in, if anything was written on it, and
@@ -42,18 +39,13 @@ class TextCaller final : public CallerSide {
     const std::string& output() const { return shown; }
     // Why the run halted; empty while it has not.
     const std::string& refusal() const { return haltReason; }
-    const std::array<FlagSet, FLAG_SET_COUNT>& flags() const { return callerFlags; }
-    const std::string& level() const { return callerLevel; }
 
   private:
-    const std::string* nextAnswer(SimulationState& state);
+    const std::string* nextAnswer();
     void useColour(int attr);
-    void halt(SimulationState& state, std::string reason);
 
     std::vector<std::string> queuedAnswers;
     std::size_t answersTaken = 0;
-    std::array<FlagSet, FLAG_SET_COUNT> callerFlags;
-    std::string callerLevel;
     std::string shown;
     std::string haltReason;
     int column = 0;

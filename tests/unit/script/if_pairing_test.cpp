@@ -1,6 +1,6 @@
 // The Ifs of a script with their Elses and Endifs, as they nest; what
 // belongs to no If is left out of every block.
-#include "analysis/if_blocks.h"
+#include "script/if_pairing.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,39 @@ TEST(IfBlocks, StraysSayWhichIfWasOpenAroundASecondElse) {
     EXPECT_EQ(strays[1].openIfRecord, 1);
     EXPECT_EQ(strays[2].record, 5);
     EXPECT_EQ(strays[2].openIfRecord, -1);
+}
+
+// Where a run that reaches a stray Else goes on: the Endif of the If open
+// around it, or with none open the next Endif that closes nothing.
+TEST(IfBlocks, StrayElsesSayWhereTheirBranchEnds) {
+    struct Case {
+        std::string why;
+        std::string script;
+        std::vector<std::string> strays;  // "record>endif" of each stray
+    };
+    const std::vector<Case> cases = {
+        {"an Else with no If passes over a whole If to the Endif after it",
+         "Else\nIf 1 = \"a\"\nEndif\nDisplay \"x\"\nEndif\n",
+         {"0>4", "4>-1"}},
+        {"two Elses with no If run to one Endif",
+         "Else\nElse\nEndif\nEndif\n",
+         {"0>2", "1>2", "2>-1", "3>-1"}},
+        {"a second Else runs to the Endif of its If, past inner Ifs",
+         "If 1 = \"a\"\nElse\nElse\nIf 2 = \"b\"\nEndif\nEndif\nEndif\n",
+         {"2>5", "6>-1"}},
+        {"a second Else in an If never closed", "If 1 = \"a\"\nElse\nElse\n", {"2>-1"}},
+        {"an Else with no Endif after it", "Endif\nElse\nIf 1 = \"a\"\nEndif\n", {"0>-1", "1>-1"}},
+    };
+    for (const Case& c : cases) {
+        LineStore store;
+        ASSERT_TRUE(loadScriptBytes(c.script, store).loaded()) << c.why;
+        std::vector<std::string> strays;
+        for (const StrayIfLine& stray : pairIfs(store).strays) {
+            strays.push_back(std::to_string(stray.record) + ">" +
+                             std::to_string(stray.endifRecord));
+        }
+        EXPECT_EQ(strays, c.strays) << c.why;
+    }
 }
 
 }  // namespace

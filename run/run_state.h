@@ -1,31 +1,29 @@
 #pragma once
-// What one simulation run keeps while it executes a script: the dummy
-// caller's answers, the colour of its output, the If depth and
-// the caller that sees the output and gives the answers.
-// Flags and the security level are not here: they are the caller's (on the
-// status row in F2).
+// What one run keeps while it executes a script: the dummy caller's answers,
+// flags and security level, the colour of its output, the If depth, and
+// where it is. It lives for one run.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "screen/attributes.h"
+#include "run/caller_start.h"
+#include "script/colours.h"
 #include "script/field_limits.h"
-#include "sim/caller_side.h"
 
 constexpr int ANSWER_VARIABLES = RUN_VARIABLES;  // numbered 1 to 21
 
 struct SimulationState {
     std::array<std::string, ANSWER_VARIABLES> answers;  // variable n at n - 1
     std::array<bool, ANSWER_VARIABLES> assigned{};
+    FlagSets flags;     // as the run started them and the script set them
+    std::string level;  // the security level, the same
     int foreground = DEFAULT_FOREGROUND;
     int background = DEFAULT_BACKGROUND;
     std::int16_t ifDepth = 0;  // +1 for each If executed, -1 for each Endif
-    // F2's caller unless a run sets another.
-    CallerSide* caller = &screenCaller();
-    int line = 0;         // the index of the line being executed
-    bool halted = false;  // the caller could not answer: the run stops here
+    int line = 0;              // the index of the line being executed
+    bool halted = false;       // the caller could not answer: the run stops here
 };
 
 // A number read from a script line names a variable only within 1 to 21; any
@@ -60,8 +58,7 @@ inline void putColourBackForAKey(SimulationState& state) {
     state.background = DEFAULT_BACKGROUND;
 }
 
-// The attribute byte of the current colour, background x 16 + foreground,
-// kept to one byte as the screen keeps it.
+// The attribute byte of the current colour.
 inline int outputAttr(const SimulationState& state) {
     return attributeOf(state.foreground, state.background);
 }

@@ -1,22 +1,17 @@
-#include "sim/text_caller.h"
+#include "run/text_caller.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
 #include "platform/cp437.h"
-#include "screen/screen.h"
-#include "sim/caller_input.h"
-#include "sim/caller_window.h"
-#include "sim/finish_run.h"
-#include "sim/simulation_state.h"
+#include "run/caller_window_shape.h"
+#include "run/closing.h"
+#include "run/run_colours.h"
+#include "script/answer_rules.h"
 
-TextCaller::TextCaller(std::vector<std::string> answers,
-                       const std::array<FlagSet, FLAG_SET_COUNT>& flags, std::string level,
-                       bool colourOutput)
-    : queuedAnswers(std::move(answers)),
-      callerFlags(flags),
-      callerLevel(std::move(level)),
-      colour(colourOutput) {}
+TextCaller::TextCaller(std::vector<std::string> answers, bool colourOutput)
+    : queuedAnswers(std::move(answers)), colour(colourOutput) {}
 
 // The ANSI form of a PC attribute: the PC's colour order (black, blue,
 // green, cyan, red, magenta, brown, grey) in ANSI's, the bright half of the
@@ -62,15 +57,6 @@ void TextCaller::clear() {
     column = 0;
 }
 
-void TextCaller::showFlag(int set, int number, bool on) {
-    callerFlags[static_cast<std::size_t>(set)][static_cast<std::size_t>(number - 1)] =
-        on ? 'X' : '-';
-}
-
-void TextCaller::showSecurityLevel(std::string_view level) {
-    callerLevel = level;
-}
-
 void TextCaller::endRow() {
     if (shownAttr != -1) {
         shown += "\x1B[0m";
@@ -84,68 +70,58 @@ void TextCaller::endRow() {
 void TextCaller::endOutput(const SimulationState& state) {
     endRow();
     if (reportsIfMismatch(state)) {
-        showText(IF_MISMATCH_REPORT, ATTR_BLACK_ON_GREY);
+        showText(IF_MISMATCH_REPORT, NOTE_ATTR);
         newLine();
         endRow();
     }
 }
 
-const std::string* TextCaller::nextAnswer(SimulationState& state) {
+const std::string* TextCaller::nextAnswer() {
     if (answersTaken >= queuedAnswers.size()) {
-        halt(state, "no answer");
+        haltReason = "no answer";
         return nullptr;
     }
     return &queuedAnswers[answersTaken++];
 }
 
-void TextCaller::halt(SimulationState& state, std::string reason) {
-    haltReason = std::move(reason);
-    state.halted = true;
-}
-
 // The line is typed as keys: what the answer input would not take is left
 // out, what goes beyond the longest answer is cut, and Enter ends it.
-void TextCaller::askAnswer(SimulationState& state, int maximum, std::optional<int> variable,
-                           int minimum) {
-    const std::string* line = nextAnswer(state);
+std::optional<std::string> TextCaller::askAnswer(int /*line*/, int maximum, int minimum) {
+    const std::string* line = nextAnswer();
     if (line == nullptr) {
-        return;
+        return std::nullopt;
     }
-    // Each of the answer's keys, Enter among them, puts the colour back:
-    // once is the same.
-    putColourBackForAKey(state);
     const std::size_t longest = longestAnswer(maximum);
     std::string typed;
     for (char ch : *line) {
         if (isTypedTextCode(static_cast<std::uint8_t>(ch)) && typed.size() < longest) {
             typed += ch;
-            putChar(ch, ATTR_WHITE_ON_BLACK);
+            putChar(ch, TYPED_ATTR);
         }
     }
     const int shortest = shortestAnswer(maximum, minimum);
     if (static_cast<int>(typed.size()) < shortest) {
-        halt(state, "the answer \"" + typed + "\" is shorter than the minimum of " +
-                        std::to_string(shortest) + " characters");
-        return;
+        haltReason = "the answer \"" + typed + "\" is shorter than the minimum of " +
+                     std::to_string(shortest) + " characters";
+        return std::nullopt;
     }
-    storeAnswer(state, variable, typed);
     newLine();
+    return typed;
 }
 
-void TextCaller::getChoice(SimulationState& state, std::string_view choices,
-                           std::optional<int> variable) {
-    const std::string* line = nextAnswer(state);
+std::optional<char> TextCaller::getChoice(int /*line*/, std::string_view choices) {
+    const std::string* line = nextAnswer();
     if (line == nullptr) {
-        return;
+        return std::nullopt;
     }
     if (line->empty() || !isOneOfChoices(choices, line->front())) {
-        halt(state, "the answer \"" + *line + "\" is not one of the choices");
-        return;
+        haltReason = "the answer \"" + *line + "\" is not one of the choices";
+        return std::nullopt;
     }
     const char typed = line->front();
     shown += typed;
     newLine();
-    storeAnswer(state, variable, std::string_view(&typed, 1));
+    return typed;
 }
 
 std::vector<std::string_view> textLines(std::string_view text) {
