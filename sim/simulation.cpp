@@ -22,7 +22,7 @@ void reportNoAnswerFile() {
 
 }  // namespace
 
-void runSimulation() {
+void runSimulation(const LineStore& script) {
     hideCursor();
     if (!runSetup()) {
         return;
@@ -34,7 +34,7 @@ void runSimulation() {
     }
     SimulationState state;
     callerHome();
-    executeScript(state, lineStore);
+    executeScript(state, script);
     finishRun(state);
 }
 

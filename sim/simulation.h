@@ -8,7 +8,7 @@
 #include "script/line_store.h"
 #include "sim/simulation_state.h"
 
-void runSimulation();
+void runSimulation(const LineStore& script);
 
 // Executes the store's lines from the first until the end of the script, a
 // Quit line, or a missing Endif; the set-up and the closing sequence are the

@@ -4,14 +4,14 @@
 // reset per layer, each through that layer's own functions; the terminal and
 // the exit hook are the screen fixture's to install and take away.
 #include "app/hangup_rescue.h"
+#include "app/script_directory.h"
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
+#include "editor/session_store.h"
 #include "editor/undo_history.h"
 #include "menu/menu.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
-#include "script/line_store.h"
-#include "script/script_directory.h"
 #include "sim/answer_log.h"
 #include "sim/caller_window.h"
 #include "sim/flag_sets.h"

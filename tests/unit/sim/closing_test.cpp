@@ -32,7 +32,7 @@ class SimClosingTest : public SimTest {
         loadScript(script);
         terminal.pushKey(KEYCODE_ENTER);
         terminal.pushKeys(laterKeys);
-        runSimulation();
+        runSimulation(lineStore);
         EXPECT_FALSE(terminal.keysLeft()) << "the run waited for fewer keys than given";
     }
     // A script that writes count numbered statements.
@@ -236,7 +236,7 @@ TEST_F(SimClosingTest, RunCancelledOnTheSetUpLeavesTheFileAlone) {
     writeFile(ANSWER_FILE_NAME, "earlier run\r\n");
     loadScript({{CMD_POSTINFO, " "}});
     terminal.pushKey(KEYCODE_ESC);
-    runSimulation();
+    runSimulation(lineStore);
     EXPECT_FALSE(terminal.keysLeft());
     EXPECT_EQ(answerFile(), "earlier run\r\n");
 }

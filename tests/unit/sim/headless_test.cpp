@@ -37,7 +37,7 @@ class HeadlessTest : public SimTest {
             terminal.pushText(i == CHOICE_ANSWER ? answers[i] : answers[i] + "\r");
         }
         terminal.pushText("  ");
-        runSimulation();
+        runSimulation(lineStore);
         EXPECT_FALSE(terminal.keysLeft()) << "F2 waited for fewer keys than given";
         std::string written = answerFile();
         std::filesystem::remove(directory->path() / ANSWER_FILE_NAME);

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "editor/session_store.h"
 #include "screen/screen.h"
-#include "script/line_store.h"
 #include "sim/answer_log.h"
 #include "sim/caller_window.h"
 #include "sim/flag_sets.h"
@@ -28,7 +28,7 @@ class SimTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         directory.emplace();
-        lineStore.create(2000 * SCRIPT_LINE_BYTES);
+        EXPECT_TRUE(lineStore.allocate(2000 * SCRIPT_LINE_BYTES));
     }
     void TearDown() override {
         ScreenTest::TearDown();  // closes the answer file before its folder goes

@@ -36,7 +36,7 @@ TEST_P(SimWayOutTest, AnswerOfTheLongestLengthEndsTheRun) {
     terminal.pushKey(KEYCODE_ENTER);
     terminal.pushText(answer + "#\r");
     terminal.pushKeys({'k', 'k'});
-    runSimulation();
+    runSimulation(lineStore);
 
     EXPECT_FALSE(terminal.keysLeft()) << "the run waited for fewer keys than given";
     EXPECT_EQ(answerFile(), answer + "\r\n");
