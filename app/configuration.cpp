@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/script_directory.h"
 #include "platform/host_files.h"
 #include "platform/program_exit.h"
 #include "screen/screen.h"
-#include "script/script_directory.h"
 
 namespace {
 constexpr int CTRL_Z = 26;

@@ -7,11 +7,11 @@
 #include "app/banners.h"
 #include "app/boxes.h"
 #include "app/configuration.h"
-#include "app/fatal_error_screen.h"
 #include "app/hangup_rescue.h"
 #include "app/load_notice.h"
 #include "app/save_prompt.h"
 #include "app/script_files.h"
+#include "app/script_store.h"
 #include "app/start_menu.h"
 #include "commands/dialog_table.h"
 #include "editor/editing_loop.h"
@@ -19,6 +19,7 @@
 #include "editor/editor_keys.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/session_store.h"
 #include "editor/status_line.h"
 #include "editor/undo_history.h"
 #include "menu/menu.h"
@@ -27,16 +28,13 @@
 #include "platform/signals.h"
 #include "screen/screen.h"
 #include "screen/windows.h"
-#include "script/fatal_error.h"
-#include "script/line_store.h"
-#include "script/script_loader.h"
 #include "script/script_writer.h"
 #include "sim/simulation.h"
 
 namespace {
 
 bool writeStore(std::FILE* file) {
-    return writeScript(file);
+    return writeScript(file, lineStore);
 }
 
 // Run by the key wait before the program ends on a hangup, SIGTERM or the
@@ -60,7 +58,7 @@ void drawRunFrame() {
 }
 
 void startNewScript() {
-    lineStore.create();
+    createScriptStore(lineStore);
     clearTextArea();
     drawPage();
 }
@@ -117,7 +115,6 @@ void wireProgram() {
     installSimulateAction(
         [flags = CallerStart().flags]() mutable { runSimulation(lineStore, flags); });
     setHangupHandler(rescueOnHangup);
-    setFatalErrorEnding(endOnFatalErrorScreen);
 }
 
 namespace {

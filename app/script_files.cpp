@@ -1,7 +1,7 @@
 #include "app/script_files.h"
 
+#include "app/script_directory.h"
 #include "platform/host_files.h"
-#include "script/script_directory.h"
 
 std::string backupNameOf(std::string_view fileName) {
     std::string_view stem = fileName.substr(0, fileName.rfind('.'));

@@ -5,13 +5,13 @@
 #include "app/banners.h"
 #include "app/boxes.h"
 #include "app/file_picker.h"
+#include "app/script_directory.h"
 #include "app/script_files.h"
 #include "app/start_menu_actions.h"
 #include "app/start_menu_copy.h"
 #include "platform/exact_files.h"
 #include "platform/host_files.h"
 #include "screen/screen.h"
-#include "script/script_directory.h"
 
 namespace {
 

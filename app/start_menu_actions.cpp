@@ -2,12 +2,12 @@
 
 #include "app/boxes.h"
 #include "app/file_picker.h"
+#include "app/script_directory.h"
 #include "app/start_menu.h"
 #include "platform/host_files.h"
 #include "screen/field_edit.h"
 #include "screen/prompt_line.h"
 #include "screen/screen.h"
-#include "script/script_directory.h"
 
 namespace {
 

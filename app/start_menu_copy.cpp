@@ -3,12 +3,12 @@
 #include "app/boxes.h"
 #include "app/copy_script.h"
 #include "app/file_picker.h"
+#include "app/script_directory.h"
 #include "app/start_menu.h"
 #include "platform/exact_files.h"
 #include "platform/host_files.h"
 #include "screen/prompt_line.h"
 #include "screen/screen.h"
-#include "script/script_directory.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,9 @@ std::string fullScript() {
 
 LineStore readStore(const std::string& file) {
     LineStore store;
-    store.create();
+    if (!store.allocate()) {
+        std::abort();
+    }
     ScriptFit fit;
     readScriptText(file, store, fit);
     return store;
@@ -55,7 +58,9 @@ void BM_ReadFullScriptFromMemory(benchmark::State& state) {
     std::string file = fullScript();
     for (auto _ : state) {
         LineStore store;
-        store.create();
+        if (!store.allocate()) {
+            std::abort();
+        }
         ScriptFit fit;
         benchmark::DoNotOptimize(readScriptText(file, store, fit));
     }
@@ -70,7 +75,9 @@ void BM_ReadFullScriptFromFile(benchmark::State& state) {
     for (auto _ : state) {
         std::rewind(disk);
         LineStore store;
-        store.create();
+        if (!store.allocate()) {
+            std::abort();
+        }
         ScriptFit fit;
         benchmark::DoNotOptimize(readScriptFile(disk, store, fit));
     }

@@ -7,6 +7,7 @@
 #include "commands/number_check.h"
 #include "editor/editor_state.h"
 #include "editor/line_operations.h"
+#include "editor/session_store.h"
 #include "editor/status_line.h"
 #include "editor/undo_history.h"
 #include "script/arguments.h"

@@ -2,6 +2,7 @@
 
 #include "commands/dialog_box.h"
 #include "editor/editor_state.h"
+#include "editor/session_store.h"
 #include "editor/status_line.h"
 #include "screen/windows.h"
 

@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/line_operations.h"
+#include "editor/session_store.h"
 #include "editor/undo_history.h"
 #include "screen/frames.h"
 #include "screen/screen.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/session_store.h"
 #include "screen/screen.h"
 #include "script/command_table.h"
 

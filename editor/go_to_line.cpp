@@ -7,8 +7,8 @@
 #include "editor/editor_state.h"
 #include "editor/field_dialog.h"
 #include "editor/line_search.h"
+#include "editor/session_store.h"
 #include "editor/view_navigation.h"
-#include "script/line_store.h"
 #include "script/script_line.h"
 
 namespace {

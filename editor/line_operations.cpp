@@ -5,6 +5,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/session_store.h"
 #include "editor/status_line.h"
 #include "editor/undo_history.h"
 

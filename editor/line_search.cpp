@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/session_store.h"
 #include "script/command_table.h"
 #include "script/letter_case.h"
-#include "script/line_store.h"
 
 namespace {
 

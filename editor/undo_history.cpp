@@ -6,9 +6,9 @@
 #include <new>
 
 #include "editor/editor_state.h"
+#include "editor/session_store.h"
 #include "editor/status_line.h"
 #include "platform/host_memory.h"
-#include "script/line_store.h"
 
 namespace {
 

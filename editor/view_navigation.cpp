@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/session_store.h"
 #include "screen/screen.h"
 
 namespace {

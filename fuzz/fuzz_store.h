@@ -3,6 +3,7 @@
 // of lines, and blanked after each input for the next. Creating a store of a
 // thousand records for every input would slow a fuzzer tenfold.
 #include <cstdint>
+#include <cstdlib>
 
 #include "script/line_store.h"
 #include "script/script_line.h"
@@ -11,7 +12,9 @@
 // the 50 records' worth the store leaves free.
 inline LineStore storeOf(std::int32_t capacity) {
     LineStore store;
-    store.create(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES);
+    if (!store.allocate(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES)) {
+        std::abort();
+    }
     return store;
 }
 

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include "platform/letter_case.h"
+
 namespace {
 
 // The longest file name the Linux file systems take.
@@ -95,19 +97,6 @@ void forEachEntry(const std::string& folder, Visit visit) {
 
 }  // namespace
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string caseMatchOf(const std::string& path) {
     std::string_view name = nameOf(path);
     struct stat info {};
@@ -117,7 +106,7 @@ std::string caseMatchOf(const std::string& path) {
     std::string found = path;
     bool matched = false;
     forEachEntry(folderForListing(path), [&](std::string_view entry) {
-        if (!matched && sameIgnoringCase(entry, name)) {
+        if (!matched && equalIgnoringCase(entry, name)) {
             found = std::string(folderOf(path)) + std::string(entry);
             matched = true;
         }
@@ -267,7 +256,7 @@ std::vector<std::string> caseTwinsOf(const std::string& path) {
     std::string_view name = nameOf(path);
     std::vector<std::string> twins;
     forEachEntry(folderForListing(path), [&](std::string_view entry) {
-        if (entry != name && sameIgnoringCase(entry, name)) {
+        if (entry != name && equalIgnoringCase(entry, name)) {
             twins.emplace_back(entry);
         }
     });

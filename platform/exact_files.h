@@ -101,8 +101,6 @@ std::string caseMatchOf(const std::string& path);
 // letter case, its own name excluded.
 std::vector<std::string> caseTwinsOf(const std::string& path);
 
-bool sameIgnoringCase(std::string_view a, std::string_view b);
-
 // The folder part of a host path with its trailing slash ("" for a name
 // alone), and the name after it.
 std::string_view folderOf(std::string_view path);

@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
 #include "platform/exact_files.h"
+#include "platform/letter_case.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ std::string matchEntry(const std::string& dir, const std::string& name) {
 }
 
 std::string_view withoutDrive(std::string_view path) {
-    if (path.size() >= 2 && path[1] == ':' &&
-        std::isalpha(static_cast<unsigned char>(path[0])) != 0) {
+    if (path.size() >= 2 && path[1] == ':' && isAsciiLetter(path[0])) {
         path.remove_prefix(2);
     }
     return path;
@@ -126,7 +125,7 @@ std::vector<std::string> findHostFiles(std::string_view dosPattern, std::size_t 
         entryPath += '/';
         entryPath += name;
         bool ordinary = ::stat(entryPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-        if (ordinary && name[0] != '.' && sameIgnoringCase(extensionOf(name), wantedExtension)) {
+        if (ordinary && name[0] != '.' && equalIgnoringCase(extensionOf(name), wantedExtension)) {
             names.push_back(name);
         }
     }

@@ -4,9 +4,6 @@
 #include <new>
 
 #include "platform/host_memory.h"
-#include "script/fatal_error.h"
-
-LineStore lineStore;
 
 std::int32_t capacityFor(std::uint64_t freeBytes) {
     std::uint64_t records = freeBytes / SCRIPT_LINE_BYTES;
@@ -15,16 +12,6 @@ std::int32_t capacityFor(std::uint64_t freeBytes) {
     }
     // 50 records' worth of memory stays free for everything else.
     return static_cast<std::int32_t>(records) - 50;
-}
-
-void LineStore::create() {
-    create(hostFreeMemoryBytes());
-}
-
-void LineStore::create(std::uint64_t freeBytes) {
-    if (!allocate(freeBytes)) {
-        endWithFatalError("ERROR -- Unable to allocate memory");
-    }
 }
 
 bool LineStore::allocate() {

@@ -1,8 +1,8 @@
 #pragma once
-// The store of one script: a block of fixed-size line records. One store
-// exists at a time, `lineStore`; the main flow (or the reader) creates it for
-// an editing run and releases it at the run's end. The editor, the dialogs and
-// the simulator read and change `lines` and `count` directly.
+// The store of one script: a block of fixed-size line records. The editor
+// keeps the store of its editing run (editor/session_store.h); `check`,
+// `simulate`, `paths` and the language server each read a script into a
+// store of their own.
 #include <cstdint>
 #include <memory>
 
@@ -27,14 +27,10 @@ struct LineStore {
     std::int32_t fileLines = 0;
 
     // Sizes the store by the memory free now, makes every record a blank line
-    // and sets count to 0. Ends the program with "ERROR -- Unable to allocate
-    // memory" when there is no room.
-    void create();
-    // The same for a given free-memory figure (the tests choose it).
-    void create(std::uint64_t freeBytes);
-    // The same without ending the program: false, and no store, when there
-    // is no room.
+    // and sets count to 0: false, and no store, when there is no room. What
+    // then happens is the caller's to decide (the editor ends the program).
     bool allocate();
+    // The same for a given free-memory figure (the tests choose it).
     bool allocate(std::uint64_t freeBytes);
     // Frees the records; the store is empty with capacity 0 afterwards.
     void release();
@@ -54,6 +50,3 @@ struct LineStore {
 // Lines first .. first + n - 1 become lines of no file line, as lines made
 // in the editor are.
 void clearFileLines(LineStore& store, int first, int n);
-
-// The store of the current editing run.
-extern LineStore lineStore;

@@ -6,9 +6,6 @@
 #include <cstring>
 
 #include "platform/exact_files.h"
-#include "platform/host_files.h"
-#include "script/fatal_error.h"
-#include "script/script_directory.h"
 
 namespace {
 
@@ -76,27 +73,6 @@ ScriptLoad loadScriptBytes(std::string_view bytes, LineStore& store) {
     }
     readScriptText(bytes, store, load.fit, &load.places);
     return load;
-}
-
-int readScript(std::string_view fileName) {
-    ScriptFit fit;
-    return readScript(fileName, fit);
-}
-
-int readScript(std::string_view fileName, ScriptFit& fit) {
-    return readScriptFrom(hostPath(scriptPath(fileName)), fileName, fit);
-}
-
-int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit& fit) {
-    ScriptLoad load = loadScript(path, lineStore);
-    if (load.error == LoadError::NoMemory) {
-        endWithFatalError("ERROR -- Unable to allocate memory");
-    }
-    if (load.error == LoadError::CannotOpen) {
-        endWithFatalError("ERROR -- Unable to open " + std::string(fileName) + "\n");
-    }
-    fit = load.fit;
-    return lineStore.count;
 }
 
 std::string loadSummary(int linesLoaded, const ScriptFit& fit) {

@@ -37,18 +37,6 @@ ScriptLoad loadScriptFrom(std::FILE* file, LineStore& store);
 // The same for the bytes of a file held in memory.
 ScriptLoad loadScriptBytes(std::string_view bytes, LineStore& store);
 
-// The editor's load of the script it opens: creates `lineStore`, reads the
-// file fileName of the script directory into it and returns the number of
-// lines stored (also left in lineStore.count). Ends the program with "ERROR --
-// Unable to open <fileName>" when the file cannot be opened, and with the
-// store's message when there is no memory for it.
-int readScript(std::string_view fileName);
-int readScript(std::string_view fileName, ScriptFit& fit);
-// The same for a script whose host path was resolved already: path is read
-// exactly as given, and fileName is the name the error message shows. Only an
-// ordinary file is read; the open never waits (a named pipe is refused).
-int readScriptFrom(const std::string& path, std::string_view fileName, ScriptFit& fit);
-
 // What the editor's notice and `simulate` say of a load that left something
 // out, after the file's name: how many lines were loaded, and why that is not
 // the whole file ("did not fit: only its first 1000 lines were loaded.").

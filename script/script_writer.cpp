@@ -31,10 +31,6 @@ std::string formatScript(const LineStore& store) {
     return out;
 }
 
-bool writeScript(std::FILE* file) {
-    return writeScript(file, lineStore);
-}
-
 bool writeScript(std::FILE* file, const LineStore& store) {
     std::string bytes = formatScript(store);
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

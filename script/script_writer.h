@@ -9,8 +9,7 @@
 // The bytes of the file for lines[0] to lines[count - 1] of a store.
 std::string formatScript(const LineStore& store);
 
-// Writes the script of `lineStore` (or of the given store) into a file open for
-// writing; the caller opens and closes the file. Returns false when the system
-// refused any of it, so that a failed save never looks like a saved script.
-bool writeScript(std::FILE* file);
+// Writes the script of a store into a file open for writing; the caller opens
+// and closes the file. Returns false when the system refused any of it, so
+// that a failed save never looks like a saved script.
 bool writeScript(std::FILE* file, const LineStore& store);

@@ -198,7 +198,7 @@ TEST(CheckScriptStore, LinesBeyondTheStoreAreOneFindingAtTheFirstCommandLeftOut)
 TEST(ReaderPlaces, GiveTheLineAndColumnsOfEveryRecordWithoutChangingTheStore) {
     std::string script = "Display \"a\" Quit\n\n  " + std::string(300, 'y') + "\nEndif";
     LineStore plain;
-    plain.create();
+    EXPECT_TRUE(plain.allocate());
     ScriptFit plainFit;
     readScriptText(script, plain, plainFit);
     LineStore placed;

@@ -58,7 +58,7 @@ struct Record {
 // would split or trim.
 LineStore storeOf(const std::vector<Record>& records) {
     LineStore store;
-    store.create(std::uint64_t{1} << 30);
+    EXPECT_TRUE(store.allocate(std::uint64_t{1} << 30));
     for (const Record& record : records) {
         setLine(store.lines[store.count++], record.code, record.text);
     }

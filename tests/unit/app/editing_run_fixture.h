@@ -3,9 +3,9 @@
 // the script directory and the program wired as at start-up.
 #include "app/hangup_rescue.h"
 #include "app/main_flow.h"
+#include "app/script_directory.h"
 #include "editor/editor_state.h"
-#include "script/line_store.h"
-#include "script/script_directory.h"
+#include "editor/session_store.h"
 #include "unit/app/script_folder_fixture.h"
 
 class EditingRunTest : public ScriptFolderTest {

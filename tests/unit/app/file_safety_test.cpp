@@ -20,10 +20,11 @@
 #include "app/hangup_rescue.h"
 #include "app/main_flow.h"
 #include "app/save_prompt.h"
+#include "app/script_directory.h"
 #include "app/script_save.h"
+#include "app/script_store.h"
 #include "editor/editor_state.h"
-#include "script/line_store.h"
-#include "script/script_directory.h"
+#include "editor/session_store.h"
 #include "script/script_loader.h"
 #include "script/script_writer.h"
 #include "support/file_size_limit.h"
@@ -46,7 +47,7 @@ Files filesIn(const fs::path& folder) {
 }
 
 bool realWriter(std::FILE* file) {
-    return writeScript(file);
+    return writeScript(file, lineStore);
 }
 
 mode_t modeOf(const fs::path& file) {
@@ -138,7 +139,7 @@ std::string rowsText(int from, int to) {
 class FileSafety : public EditingRunTest {
   protected:
     static void storeQuit() {
-        lineStore.create();
+        createScriptStore(lineStore);
         setLine(lineStore.lines[0], CMD_QUIT, " ");
         lineStore.count = 1;
     }

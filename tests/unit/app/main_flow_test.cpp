@@ -7,17 +7,17 @@
 
 #include "app/hangup_rescue.h"
 #include "app/main_flow.h"
+#include "app/script_directory.h"
 #include "editor/editor_state.h"
+#include "editor/session_store.h"
 #include "platform/signals.h"
-#include "script/line_store.h"
-#include "script/script_directory.h"
 #include "script/script_writer.h"
 #include "unit/app/editing_run_fixture.h"
 
 namespace {
 
 bool realWriter(std::FILE* file) {
-    return writeScript(file);
+    return writeScript(file, lineStore);
 }
 
 std::size_t filesIn(const char* folder) {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "app/hangup_rescue.h"
-#include "script/line_store.h"
+#include "app/script_store.h"
+#include "editor/session_store.h"
 #include "script/script_writer.h"
 #include "support/program_state.h"
 #include "support/scoped_variable.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool realWriter(std::FILE* file) {
-    return writeScript(file);
+    return writeScript(file, lineStore);
 }
 
 // Fails its first write (after writing part of the script), then writes
@@ -34,7 +35,7 @@ bool failingOnce(std::FILE* file) {
         errno = ENOSPC;
         return false;
     }
-    return writeScript(file);
+    return writeScript(file, lineStore);
 }
 
 // Where a file below the current directory is, as the notice names it.
@@ -54,7 +55,7 @@ class HangupRescue : public ::testing::Test {
     void SetUp() override {
         writeFile("QA/FOO.Q-A", "ask 40 1\r\n");
         writeFile("QA/FOO.bak", "older");
-        lineStore.create();
+        createScriptStore(lineStore);
         setLine(lineStore.lines[0], CMD_QUIT, " ");
         lineStore.count = 1;
     }

@@ -11,9 +11,9 @@
 #include <set>
 #include <string>
 
+#include "app/script_directory.h"
 #include "app/script_save.h"
 #include "platform/terminal.h"
-#include "script/script_directory.h"
 #include "unit/app/script_folder_fixture.h"
 
 namespace {

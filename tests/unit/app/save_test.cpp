@@ -8,10 +8,11 @@
 #include <string>
 
 #include "app/save_prompt.h"
+#include "app/script_directory.h"
 #include "app/script_save.h"
+#include "app/script_store.h"
+#include "editor/session_store.h"
 #include "screen/windows.h"
-#include "script/line_store.h"
-#include "script/script_directory.h"
 #include "script/script_writer.h"
 #include "unit/app/script_folder_fixture.h"
 
@@ -30,7 +31,7 @@ Files filesIn(const std::filesystem::path& folder) {
 }
 
 bool realWriter(std::FILE* file) {
-    return writeScript(file);
+    return writeScript(file, lineStore);
 }
 
 // A disk that fills up halfway through the script.
@@ -53,12 +54,12 @@ const ScriptedTerminal* watchedTerminal = nullptr;
 // Writes the script after checking that the terminal already shows "Saving".
 bool writerThatLooksAtTheTerminal(std::FILE* file) {
     return ScreenPicture(watchedTerminal->lastCells).rowText(17, 37, 42) == "Saving" &&
-           writeScript(file);
+           writeScript(file, lineStore);
 }
 
 // The one-line scripts of these tests.
 void storeOneLine(CommandCode code, const char* text) {
-    lineStore.create();
+    createScriptStore(lineStore);
     setLine(lineStore.lines[0], code, text);
     lineStore.count = 1;
 }

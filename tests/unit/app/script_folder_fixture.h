@@ -3,7 +3,7 @@
 // directory of its own that holds the script folder QA, the script directory.
 #include <filesystem>
 
-#include "script/script_directory.h"
+#include "app/script_directory.h"
 #include "support/screen_fixture.h"
 #include "support/temp_dir.h"
 

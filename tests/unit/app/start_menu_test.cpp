@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/script_directory.h"
 #include "app/start_menu.h"
-#include "script/script_directory.h"
 #include "unit/app/script_folder_fixture.h"
 
 namespace {

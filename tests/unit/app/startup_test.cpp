@@ -1,6 +1,6 @@
 #include "app/banners.h"
 #include "app/configuration.h"
-#include "script/script_directory.h"
+#include "app/script_directory.h"
 #include "support/screen_fixture.h"
 #include "support/temp_dir.h"
 

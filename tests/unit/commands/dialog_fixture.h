@@ -11,9 +11,9 @@
 
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
+#include "editor/session_store.h"
 #include "screen/windows.h"
 #include "script/command_table.h"
-#include "script/line_store.h"
 #include "support/screen_fixture.h"
 
 namespace dialogs_test {
@@ -113,7 +113,8 @@ class CommandDialogTest : public ScreenTest {
     static void useScript(const std::vector<dialogs_test::Line>& lines, int capacity = 1000,
                           int cursor = 0) {
         // The free memory that gives a store of exactly this capacity.
-        lineStore.create(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES);
+        EXPECT_TRUE(
+            lineStore.allocate(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES));
         for (const dialogs_test::Line& line : lines) {
             setLine(lineStore.lines[lineStore.count++], line.code, line.text);
         }

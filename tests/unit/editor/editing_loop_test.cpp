@@ -5,7 +5,7 @@
 
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
-#include "script/line_store.h"
+#include "editor/session_store.h"
 #include "unit/menu/menu_fixture.h"
 
 using namespace menu_tests;
@@ -64,7 +64,7 @@ class EditingLoop : public MenuTest {
   protected:
     void SetUp() override {
         MenuTest::SetUp();
-        lineStore.create(100 * SCRIPT_LINE_BYTES);
+        EXPECT_TRUE(lineStore.allocate(100 * SCRIPT_LINE_BYTES));
         for (int i = 0; i < 5; ++i) {
             setLine(lineStore.lines[i], CMD_DISPLAY, "line " + std::to_string(i));
         }

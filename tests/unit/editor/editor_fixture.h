@@ -8,9 +8,9 @@
 #include "editor/editor_keys.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/session_store.h"
 #include "screen/windows.h"
 #include "script/command_table.h"
-#include "script/line_store.h"
 #include "support/screen_fixture.h"
 
 class EditorTest : public ScreenTest {
@@ -27,7 +27,8 @@ class EditorTest : public ScreenTest {
     // A script of count lines "Display line 0", "Display line 1", ... in a
     // store of the given capacity.
     static void makeScript(int count, int capacity = STORE_MAX_LINES) {
-        lineStore.create(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES);
+        EXPECT_TRUE(
+            lineStore.allocate(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES));
         for (int i = 0; i < count; ++i) {
             setLine(lineStore.lines[i], CMD_DISPLAY, "line " + std::to_string(i));
         }

@@ -26,7 +26,8 @@ class FindAndGoTo : public EditorTest {
   protected:
     // Reads the bytes as the editor loads a file, and shows the page from the top.
     static void loadScript(const std::string& bytes) {
-        lineStore.create(static_cast<std::uint64_t>(STORE_MAX_LINES + 50) * SCRIPT_LINE_BYTES);
+        EXPECT_TRUE(lineStore.allocate(static_cast<std::uint64_t>(STORE_MAX_LINES + 50) *
+                                       SCRIPT_LINE_BYTES));
         ScriptFit fit;
         readScriptText(bytes, lineStore, fit);
         showPage(0, 0);

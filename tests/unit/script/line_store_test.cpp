@@ -2,10 +2,7 @@
 
 #include <cstdint>
 
-#include "app/fatal_error_screen.h"
-#include "script/fatal_error.h"
 #include "script/line_store.h"
-#include "support/screen_fixture.h"
 
 namespace {
 
@@ -39,13 +36,13 @@ void expectBlankRecords(const LineStore& store, int upTo) {
 
 TEST(LineStore, ANewStoreIsEmptyWithABlankRecordAtEveryIndex) {
     LineStore store;
-    store.create(recordsWorth(51));
+    EXPECT_TRUE(store.allocate(recordsWorth(51)));
     EXPECT_EQ(store.capacity, 1);
     EXPECT_EQ(store.count, 0);
     // The spare record: index count exists even when the store is full.
     expectBlankRecords(store, 1);
 
-    store.create();  // this machine has memory to spare
+    EXPECT_TRUE(store.allocate());  // this machine has memory to spare
     EXPECT_EQ(store.capacity, 1000);
     EXPECT_EQ(store.count, 0);
     expectBlankRecords(store, 1000);
@@ -53,39 +50,27 @@ TEST(LineStore, ANewStoreIsEmptyWithABlankRecordAtEveryIndex) {
 
 TEST(LineStore, ReleaseLeavesNoRecords) {
     LineStore store;
-    store.create(recordsWorth(60));
+    EXPECT_TRUE(store.allocate(recordsWorth(60)));
     store.count = 3;
     store.release();
     EXPECT_EQ(store.lines, nullptr);
     EXPECT_EQ(store.count, 0);
     EXPECT_EQ(store.capacity, 0);
-    store.create(recordsWorth(60));
+    EXPECT_TRUE(store.allocate(recordsWorth(60)));
     EXPECT_EQ(store.capacity, 10);
 }
 
-using LineStoreFailure = ScreenTest;
-
-TEST_F(LineStoreFailure, NoRoomEndsTheProgramOnABlankScreen) {
-    setFatalErrorEnding(endOnFatalErrorScreen);  // as wireProgram does
+// Without room the store says so and is left without records, whatever it
+// held; ending the program is the editor's affair.
+TEST(LineStore, NoRoomGivesNoStore) {
     for (std::uint64_t freeBytes : {recordsWorth(50), recordsWorth(51) - 1, std::uint64_t{0}}) {
-        putText("left over", 3, 4, 79);
-        setCursor(5, 5);
-        int presents = terminal.presentCount;
         LineStore store;
-        try {
-            store.create(freeBytes);
-            FAIL() << "the store was created with " << freeBytes << " bytes";
-        } catch (const ProgramEnded& ended) {
-            EXPECT_EQ(ended.end.status, 1);
-            EXPECT_EQ(ended.end.output, "ERROR -- Unable to allocate memory");
-        }
-        for (int row = 0; row < SCREEN_ROWS; ++row) {
-            EXPECT_EQ(rowText(row), std::string(SCREEN_COLS, ' '));
-            EXPECT_TRUE(allAttr(row, 0, SCREEN_COLS - 1, ATTR_NORMAL));
-        }
-        EXPECT_GT(terminal.presentCount, presents);
-        EXPECT_EQ(terminal.lastCursor.row, 24);
-        EXPECT_EQ(terminal.lastCursor.col, 0);
+        EXPECT_TRUE(store.allocate(recordsWorth(60)));
+        store.count = 3;
+        EXPECT_FALSE(store.allocate(freeBytes)) << freeBytes << " bytes";
+        EXPECT_EQ(store.lines, nullptr);
+        EXPECT_EQ(store.count, 0);
+        EXPECT_EQ(store.capacity, 0);
     }
 }
 

@@ -35,7 +35,7 @@ inline std::ostream& operator<<(std::ostream& out, const Line& line) {
 // A store with exactly the given capacity, as the memory rule would size it.
 inline LineStore storeWithCapacity(int capacity) {
     LineStore store;
-    store.create(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES);
+    EXPECT_TRUE(store.allocate(static_cast<std::uint64_t>(capacity + 50) * SCRIPT_LINE_BYTES));
     return store;
 }
 

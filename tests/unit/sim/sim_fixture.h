@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/session_store.h"
 #include "run/answer_file.h"
 #include "run/script_run.h"
 #include "screen/screen.h"
@@ -29,7 +30,7 @@ class SimTest : public ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         directory.emplace();
-        lineStore.create(2000 * SCRIPT_LINE_BYTES);
+        EXPECT_TRUE(lineStore.allocate(2000 * SCRIPT_LINE_BYTES));
     }
     void TearDown() override {
         ScreenTest::TearDown();  // closes the answer file before its folder goes

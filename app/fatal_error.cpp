@@ -1,9 +1,9 @@
-#include "app/fatal_error_screen.h"
+#include "app/fatal_error.h"
 
 #include "platform/program_exit.h"
 #include "screen/screen.h"
 
-void endOnFatalErrorScreen(std::string_view message) {
+void endWithFatalError(std::string_view message) {
     clearScreen();
     setCursor(24, 0);
     presentScreen();

@@ -1,4 +1,4 @@
-#include "script/script_directory.h"
+#include "app/script_directory.h"
 
 std::string scriptDirectory;
 

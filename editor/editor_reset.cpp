@@ -1,0 +1,14 @@
+#include "editor/editor_reset.h"
+
+#include "editor/editor_hooks.h"
+#include "editor/editor_state.h"
+#include "editor/session_store.h"
+#include "editor/undo_history.h"
+
+void resetEditorLayer() {
+    editorState = EditorState{};
+    lineStore.release();
+    releaseUndoHistory();
+    installDialogActions(DialogActions{});
+    installSimulateAction(nullptr);
+}

@@ -1,0 +1,3 @@
+#include "editor/session_store.h"
+
+LineStore lineStore;
