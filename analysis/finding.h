@@ -1,6 +1,7 @@
 #pragma once
 // What the analysis says about a script: one finding names a place of the
 // file, how much it matters, and what is wrong there.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,26 +19,50 @@ constexpr bool atLeast(Severity severity, Severity threshold) {
     return static_cast<int>(severity) <= static_cast<int>(threshold);
 }
 
-struct Finding {
-    int line;       // the line of the file, from 1
-    int column;     // the first and last column of what the message names,
-    int endColumn;  // from 1, counted in bytes of that file line
-    Severity severity;
-    std::string code;  // short and stable, such as "range"
-    std::string message;
-
-    bool operator==(const Finding&) const = default;
+// Every kind of finding, in the order a listing of them shows; each indexes
+// its row of the rule table.
+enum class FindingCode {
+    UnknownCommand,
+    Malformed,
+    IfStructure,
+    NotLoaded,
+    Split,
+    NeverTrue,
+    Unassigned,
+    Unreachable,
+    Range,
+    AskMinimum,
+    QuoteInText,
+    Choices,
+    Unused,
 };
+inline constexpr std::size_t FINDING_CODE_COUNT = static_cast<std::size_t>(FindingCode::Unused) + 1;
 
-// One kind of finding: its code, the severity it always has, and what it is
+// One kind of finding: its code, the name every report calls it by (short
+// and stable, such as "range"), the severity it always has, and what it is
 // about in a few words (for tools that list the rules).
 struct FindingRule {
-    std::string_view code;
+    FindingCode code;
+    std::string_view name;
     Severity severity;
     std::string_view description;
 };
 
-// Every kind of finding, in the order a listing of them shows.
+// Every kind of finding, in the order of the codes.
 std::span<const FindingRule> findingRules();
-// The rule of a code; the program never makes a finding of another code.
-const FindingRule& findingRule(std::string_view code);
+const FindingRule& findingRule(FindingCode code);
+// The name of a code, as every report writes it ("never-true").
+std::string_view codeName(FindingCode code);
+
+struct Finding {
+    int line;       // the line of the file, from 1
+    int column;     // the first and last column of what the message names,
+    int endColumn;  // from 1, counted in bytes of that file line
+    FindingCode code;
+    std::string message;
+
+    // The severity of its code.
+    Severity severity() const { return findingRule(code).severity; }
+
+    bool operator==(const Finding&) const = default;
+};

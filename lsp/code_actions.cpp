@@ -96,7 +96,7 @@ void addDeadLineFixes(const ScriptView& view, const IfPairing& pairing,
         const bool ownLines = firstLine > places.lineOf(quit) &&
                               (last + 1 >= view.records() || places.lineOf(last + 1) > lastLine);
         const bool neverRuns = std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
-            return f.code == "unreachable" && f.line >= firstLine && f.line <= lastLine;
+            return f.code == FindingCode::Unreachable && f.line >= firstLine && f.line <= lastLine;
         });
         if (!ownLines || !neverRuns) {
             continue;
