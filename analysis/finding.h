@@ -1,11 +1,14 @@
 #pragma once
 // What the analysis says about a script: one finding names a place of the
-// file, how much it matters, and what is wrong there.
+// file, what is wrong there, and, where the analysis knows it, how to mend it.
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "analysis/file_edit.h"
 
 // From the most to the least severe; a threshold takes its level and above.
 enum class Severity { Error, Warning, Note };
@@ -54,12 +57,24 @@ const FindingRule& findingRule(FindingCode code);
 // The name of a code, as every report writes it ("never-true").
 std::string_view codeName(FindingCode code);
 
+// What mends a finding (or a script where no finding is reported): the edits
+// that make the file what it was meant to say, offered under a title on the
+// lines of its site.
+struct Mend {
+    std::string title;  // what the edits do, in words ("Add the missing Endif at the end")
+    FileRange site;     // what the mend is about; an editor offers it on these lines
+    std::vector<FileEdit> edits;
+
+    bool operator==(const Mend&) const = default;
+};
+
 struct Finding {
     int line;       // the line of the file, from 1
     int column;     // the first and last column of what the message names,
     int endColumn;  // from 1, counted in bytes of that file line
     FindingCode code;
     std::string message;
+    std::optional<Mend> mend;  // none where no mend is certain
 
     // The severity of its code.
     Severity severity() const { return findingRule(code).severity; }

@@ -9,7 +9,7 @@
 namespace {
 
 Finding finding(int line, int column, int endColumn, FindingCode code, std::string message) {
-    return {line, column, std::max(column, endColumn), code, std::move(message)};
+    return {line, column, std::max(column, endColumn), code, std::move(message), std::nullopt};
 }
 
 }  // namespace

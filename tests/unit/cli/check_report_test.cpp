@@ -23,7 +23,7 @@ constexpr const char* E_ACUTE = "\xc3\xa9";  // U+00E9 in UTF-8
 
 FileFinding found(std::string file, int line, int column, int endColumn, FindingCode code,
                   std::string message) {
-    return {std::move(file), {line, column, endColumn, code, std::move(message)}};
+    return {std::move(file), {line, column, endColumn, code, std::move(message), std::nullopt}};
 }
 
 TEST(CheckReportText, IsFileLineColumnSeverityMessageAndCode) {
@@ -63,7 +63,7 @@ struct Part {
 };
 
 Finding finding(int line, int column, int endColumn, FindingCode code, std::string message) {
-    return {line, column, endColumn, code, std::move(message)};
+    return {line, column, endColumn, code, std::move(message), std::nullopt};
 }
 
 // The report as a run writes it: the opening, each part in order, the closing.
