@@ -58,6 +58,7 @@ Json codeActions(const ScriptView& view, const std::string& uri, Range range,
     std::vector<Finding> findings = checkLoadedScript(view.store(), view.load());
     addMends(findings, view.store(), view.load(), file);
     std::vector<Fix> fixes;
+    fixes.reserve(keywordMends.size() + findings.size());
     for (const Mend& mend : keywordMends) {
         fixes.push_back({mend, std::nullopt});
     }
