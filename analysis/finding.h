@@ -39,6 +39,7 @@ enum class FindingCode {
     Choices,
     Unused,
 };
+// The number of codes, Unused being the last.
 inline constexpr std::size_t FINDING_CODE_COUNT = static_cast<std::size_t>(FindingCode::Unused) + 1;
 
 // One kind of finding: its code, the name every report calls it by (short
