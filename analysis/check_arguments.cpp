@@ -14,7 +14,7 @@ using Problems = std::vector<Problem>;
 using Where = Problem::Where;
 
 void malformed(Problems& problems, std::string message) {
-    problems.push_back({"malformed", std::move(message)});
+    problems.push_back({FindingCode::Malformed, std::move(message)});
 }
 
 // The span of a word of the text; an empty span at the end when it is missing.
@@ -26,7 +26,7 @@ TextSpan wordAt(std::string_view text, int index) {
 void checkRange(Problems& problems, std::optional<int> value, int first, int last,
                 std::string_view what, TextSpan span) {
     if (value && (*value < first || *value > last)) {
-        problems.push_back({"range",
+        problems.push_back({FindingCode::Range,
                             std::string(what) + " " + std::to_string(*value) + " is not in " +
                                 std::to_string(first) + " to " + std::to_string(last),
                             Where::Text, span});
@@ -57,7 +57,7 @@ void checkAsk(Problems& problems, std::string_view text) {
     checkRange(problems, ask.minimum, ASK_LENGTH_FIRST, ASK_LENGTH_LAST, "Ask minimum",
                wordAt(text, 2));
     if (ask.maximum && ask.minimum && *ask.minimum > *ask.maximum) {
-        problems.push_back({"ask-minimum",
+        problems.push_back({FindingCode::AskMinimum,
                             "Ask minimum " + std::to_string(*ask.minimum) +
                                 " is more than its maximum " + std::to_string(*ask.maximum),
                             Where::Command});
@@ -94,7 +94,7 @@ void checkQuotedText(Problems& problems, std::string_view keyword, std::string_v
     }
     std::size_t inner = quoted.find('"', 1);
     if (cutAtQuote && inner != closing) {
-        problems.push_back({"quote-in-text",
+        problems.push_back({FindingCode::QuoteInText,
                             "double quote inside the " + std::string(keyword) +
                                 " text: it is shown only up to \"" + readDisplay(text) + "\"",
                             Where::Text, TextSpan{inner, 1}});
@@ -124,7 +124,7 @@ void checkRepeatedChoice(Problems& problems, std::string_view choices, TextSpan 
         if (seen[folded]) {
             std::size_t first = choices.find_first_of(
                 std::string{static_cast<char>(folded), upperLetter(static_cast<char>(folded))});
-            problems.push_back({"choices",
+            problems.push_back({FindingCode::Choices,
                                 "GetChoice choice \"" + std::string(1, choices[i]) +
                                     "\" repeats \"" + std::string(1, choices[first]) +
                                     "\": a key is matched without its letter case",
@@ -147,7 +147,7 @@ void checkGetChoice(Problems& problems, std::string_view text) {
     auto count = static_cast<int>(choice.choices.size());
     TextSpan choices = wordAt(text, 0);
     if (count < CHOICES_FIRST || count > CHOICES_LAST) {
-        problems.push_back({"range",
+        problems.push_back({FindingCode::Range,
                             "GetChoice has " + std::to_string(count) +
                                 (count == 1 ? " choice character" : " choice characters") +
                                 ", not " + std::to_string(CHOICES_FIRST) + " to " +
@@ -179,7 +179,7 @@ void checkOutputAnswer(Problems& problems, std::string_view text) {
     }
     if (quotes > 2) {
         // The rest of the label is read as the variable, so that is all there is to say.
-        problems.push_back({"quote-in-text",
+        problems.push_back({FindingCode::QuoteInText,
                             "double quote inside the OutputAnswer label: it ends "
                             "the label after \"" +
                                 output.label + "\"",
@@ -212,7 +212,7 @@ void checkSetFlag(Problems& problems, std::string_view text) {
     TextSpan word = wordAt(text, 0);
     char letter = flag.letter.value_or(FLAG_LETTER_FIRST);
     if (flagSetOfLetter(letter) < 0) {
-        problems.push_back({"range",
+        problems.push_back({FindingCode::Range,
                             "SetFlag letter " + std::string(1, letter) + " is not in " +
                                 std::string(1, FLAG_LETTER_FIRST) + " to " +
                                 std::string(1, FLAG_LETTER_LAST),
@@ -239,7 +239,7 @@ std::vector<Problem> argumentProblems(CommandCode code, std::string_view text) {
     switch (code) {
         case CMD_UNKNOWN:
             problems.push_back(
-                {"unknown-command", "unknown command \"" + argumentWord(text, 0) + "\""});
+                {FindingCode::UnknownCommand, "unknown command \"" + argumentWord(text, 0) + "\""});
             break;
         case CMD_ASK:
             checkAsk(problems, text);

@@ -16,7 +16,7 @@ struct Problem {
         Text,     // the span of the text
         Command,  // the whole command, keyword and text
     };
-    std::string code;  // a code of the rules, such as "range"
+    FindingCode code;
     std::string message;
     Where where = Where::Keyword;
     TextSpan span{0, 0};

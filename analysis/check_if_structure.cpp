@@ -24,7 +24,7 @@ std::vector<Finding> ifStructureFindings(const LineStore& store, const ScriptPla
     std::vector<Finding> findings;
     auto add = [&](int record, std::string message) {
         findings.push_back(
-            findingAtKeyword(store, places, record, "if-structure", std::move(message)));
+            findingAtKeyword(store, places, record, FindingCode::IfStructure, std::move(message)));
     };
     const IfPairing pairing = pairIfs(store);
     for (const StrayIfLine& stray : pairing.strays) {

@@ -17,7 +17,7 @@ using Findings = std::vector<Finding>;
 void addNotLoaded(Findings& findings, const ScriptPlaces& places, int capacity) {
     auto add = [&](const FilePoint& point, std::string message) {
         if (point) {
-            findings.push_back(findingAtPlace(point, "not-loaded", std::move(message)));
+            findings.push_back(findingAtPlace(point, FindingCode::NotLoaded, std::move(message)));
         }
     };
     add(places.firstUnread,
@@ -68,7 +68,7 @@ Finding splitFinding(const LineStore& store, const ScriptPlaces& places, int rec
         ++last;
     }
     Finding finding = findingAtKeyword(
-        store, places, record, "split",
+        store, places, record, FindingCode::Split,
         "\"" + word + "\"" +
             (last > record ? " and the words after it are read as lines of their own"
                            : " is read as a line of its own") +
@@ -93,7 +93,7 @@ void addArgumentFindings(Findings& findings, const LineStore& store, const Scrip
     }
     const bool lostItsRest = beginsSplit(store, places, record + 1);
     for (Problem& problem : argumentProblems(line.code, lineText(line))) {
-        if (lostItsRest && problem.code == "malformed") {
+        if (lostItsRest && problem.code == FindingCode::Malformed) {
             continue;
         }
         switch (problem.where) {
@@ -117,7 +117,7 @@ void addArgumentFindings(Findings& findings, const LineStore& store, const Scrip
 
 std::vector<Finding> checkLoadedScript(const LineStore& store, const ScriptLoad& load) {
     if (!load.loaded()) {
-        return {findingAtPlace({1, 1, 1}, "not-loaded", load.reason())};
+        return {findingAtPlace({1, 1, 1}, FindingCode::NotLoaded, load.reason())};
     }
     const ScriptPlaces& places = load.places;
     Findings findings;

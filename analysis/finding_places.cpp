@@ -8,22 +8,17 @@
 
 namespace {
 
-Finding finding(int line, int column, int endColumn, std::string_view code, std::string message) {
-    return {line,
-            column,
-            std::max(column, endColumn),
-            findingRule(code).severity,
-            std::string(code),
-            std::move(message)};
+Finding finding(int line, int column, int endColumn, FindingCode code, std::string message) {
+    return {line, column, std::max(column, endColumn), code, std::move(message), std::nullopt};
 }
 
 }  // namespace
 
-Finding findingAtPlace(const FilePoint& point, std::string_view code, std::string message) {
+Finding findingAtPlace(const FilePoint& point, FindingCode code, std::string message) {
     return finding(point.line, point.column, point.endColumn, code, std::move(message));
 }
 
-Finding findingInText(const ScriptPlaces& places, int record, TextSpan span, std::string_view code,
+Finding findingInText(const ScriptPlaces& places, int record, TextSpan span, FindingCode code,
                       std::string message) {
     const int first = places.columnInText(record, span.offset);
     const int last =
@@ -32,7 +27,7 @@ Finding findingInText(const ScriptPlaces& places, int record, TextSpan span, std
 }
 
 Finding findingAtKeyword(const LineStore& store, const ScriptPlaces& places, int record,
-                         std::string_view code, std::string message) {
+                         FindingCode code, std::string message) {
     const ScriptLine& line = store.lines[record];
     const RecordPlace& place = places.records[static_cast<std::size_t>(record)];
     std::size_t length = 0;
@@ -48,7 +43,7 @@ Finding findingAtKeyword(const LineStore& store, const ScriptPlaces& places, int
     return finding(place.line, place.column, last, code, std::move(message));
 }
 
-Finding findingOnRecord(const ScriptPlaces& places, int record, std::string_view code,
+Finding findingOnRecord(const ScriptPlaces& places, int record, FindingCode code,
                         std::string message) {
     const RecordPlace& place = places.records[static_cast<std::size_t>(record)];
     return finding(place.line, place.column, place.endColumn, code, std::move(message));

@@ -401,8 +401,8 @@ class ForwardFlow {
         if (deadRunReported || !isCommandCode(code) || code == CMD_ELSE || code == CMD_ENDIF) {
             return;
         }
-        findings.push_back(
-            findingOnRecord(places, record, "unreachable", "never runs: " + state.deadEnd.why()));
+        findings.push_back(findingOnRecord(places, record, FindingCode::Unreachable,
+                                           "never runs: " + state.deadEnd.why()));
         deadRunReported = true;
     }
 
@@ -430,10 +430,10 @@ class ForwardFlow {
         const std::string command = commandKeyword(code);
         if (!held.mayBeAssigned) {
             findings.push_back(
-                findingInText(places, record, read->span, "unassigned",
+                findingInText(places, record, read->span, FindingCode::Unassigned,
                               variable + " is never assigned before this " + command));
         } else if (held.mayBeUnassigned) {
-            findings.push_back(findingInText(places, record, read->span, "unassigned",
+            findings.push_back(findingInText(places, record, read->span, FindingCode::Unassigned,
                                              variable +
                                                  " may be unassigned here: no Ask or GetChoice "
                                                  "assigns it on some path to this " +
@@ -454,10 +454,11 @@ class ForwardFlow {
                                     "\" is never true: variable " + std::to_string(variable) +
                                     " holds " + whatItHolds(held, value, store) + " here";
         const std::size_t quote = text.find('"');
-        findings.push_back(quote == std::string_view::npos
-                               ? findingAtKeyword(store, places, record, "never-true", message)
-                               : findingInText(places, record, {quote, text.size() - quote},
-                                               "never-true", message));
+        findings.push_back(
+            quote == std::string_view::npos
+                ? findingAtKeyword(store, places, record, FindingCode::NeverTrue, message)
+                : findingInText(places, record, {quote, text.size() - quote},
+                                FindingCode::NeverTrue, message));
     }
 
     void openIf(int record) {
@@ -581,7 +582,7 @@ void addUnusedFindings(const LineStore& store, const ScriptPlaces& places,
         const LiveSet assigned = bitOf(assignment->variable);
         if (reached[static_cast<std::size_t>(record)] && (live & assigned) == 0) {
             findings.push_back(
-                findingInText(places, record, assignment->span, "unused",
+                findingInText(places, record, assignment->span, FindingCode::Unused,
                               "the answer in variable " + std::to_string(assignment->variable) +
                                   " is never read after this " + commandKeyword(code)));
         }

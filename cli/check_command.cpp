@@ -57,8 +57,8 @@ void checkFile(const std::string& path, const CheckOptions& options, CheckReport
     }
     std::vector<Finding> shown;
     for (Finding& finding : checked.findings) {
-        tally.failed = tally.failed || atLeast(finding.severity, options.failOn);
-        if (atLeast(finding.severity, options.showFrom)) {
+        tally.failed = tally.failed || atLeast(finding.severity(), options.failOn);
+        if (atLeast(finding.severity(), options.showFrom)) {
             shown.push_back(std::move(finding));
         }
     }

@@ -15,8 +15,8 @@ Json findingObject(const std::string& file, const Finding& finding) {
             {"line", finding.line},
             {"column", finding.column},
             {"endColumn", finding.endColumn},
-            {"severity", severityName(finding.severity)},
-            {"code", finding.code},
+            {"severity", severityName(finding.severity())},
+            {"code", codeName(finding.code)},
             {"message", cp437ToUtf8(finding.message)}};
 }
 
@@ -80,8 +80,8 @@ class JsonReport : public CheckReport {
 std::string textFinding(const FileFinding& finding, OutputCharset charset) {
     const Finding& f = finding.finding;
     return nameInText(finding.file) + ":" + std::to_string(f.line) + ":" +
-           std::to_string(f.column) + ": " + severityName(f.severity) + ": " +
-           scriptTextIn(f.message, charset) + " [" + f.code + "]\n";
+           std::to_string(f.column) + ": " + severityName(f.severity()) + ": " +
+           scriptTextIn(f.message, charset) + " [" + std::string(codeName(f.code)) + "]\n";
 }
 
 std::unique_ptr<CheckReport> makeCheckReport(CheckFormat format, OutputCharset charset,

@@ -1,15 +1,13 @@
 #include "cli/paths_coverage.h"
 
 #include <optional>
-#include <string_view>
 
 #include "analysis/flow.h"
 
 namespace {
 
 // The finding of a code on a file line, if the analysis has one.
-const Finding* findingAt(const std::vector<Finding>& findings, int fileLine,
-                         std::string_view code) {
+const Finding* findingAt(const std::vector<Finding>& findings, int fileLine, FindingCode code) {
     for (const Finding& finding : findings) {
         if (finding.line == fileLine && finding.code == code) {
             return &finding;
@@ -24,12 +22,13 @@ const Finding* findingAt(const std::vector<Finding>& findings, int fileLine,
 std::optional<std::string> reasonAt(const LineStore& store, const ScriptPlaces& places,
                                     const std::vector<Finding>& findings, int record,
                                     int stretchStart) {
-    if (const Finding* dead = findingAt(findings, places.lineOf(record), "unreachable")) {
+    if (const Finding* dead =
+            findingAt(findings, places.lineOf(record), FindingCode::Unreachable)) {
         return dead->message;
     }
     if (stretchStart > 0 && store.lines[stretchStart - 1].code == CMD_IF) {
         const int ifLine = places.lineOf(stretchStart - 1);
-        if (const Finding* never = findingAt(findings, ifLine, "never-true")) {
+        if (const Finding* never = findingAt(findings, ifLine, FindingCode::NeverTrue)) {
             return "line " + std::to_string(ifLine) + ": " + never->message;
         }
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 #include "cli/file_uri.h"
 #include "cli/script_text.h"
@@ -20,21 +19,10 @@ const char* sarifLevel(Severity severity) {
     return severityName(severity);
 }
 
-// The place of a code in the driver's rules, which list findingRules() in order.
-std::optional<std::size_t> ruleIndex(std::string_view code) {
-    auto rules = findingRules();
-    auto rule = std::find_if(rules.begin(), rules.end(),
-                             [code](const FindingRule& each) { return each.code == code; });
-    if (rule == rules.end()) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(rule - rules.begin());
-}
-
 Json driver(std::string_view version) {
     Json rules = Json::array();
     for (const FindingRule& rule : findingRules()) {
-        rules.push_back({{"id", rule.code},
+        rules.push_back({{"id", rule.name},
                          {"shortDescription", {{"text", rule.description}}},
                          {"defaultConfiguration", {{"level", sarifLevel(rule.severity)}}}});
     }
@@ -57,11 +45,10 @@ Json result(const FileFinding& each) {
     const Finding& finding = each.finding;
     Json physical = {{"artifactLocation", artifactLocation(each.file)},
                      {"region", region(finding)}};
-    Json out = {{"ruleId", finding.code}};
-    if (std::optional<std::size_t> index = ruleIndex(finding.code)) {
-        out["ruleIndex"] = *index;
-    }
-    out["level"] = sarifLevel(finding.severity);
+    // The driver's rules list findingRules() in the order of the codes.
+    Json out = {{"ruleId", codeName(finding.code)},
+                {"ruleIndex", static_cast<std::size_t>(finding.code)}};
+    out["level"] = sarifLevel(finding.severity());
     out["message"] = {{"text", cp437ToUtf8(finding.message)}};
     out["locations"] = Json::array({{{"physicalLocation", std::move(physical)}}});
     return out;

@@ -41,7 +41,7 @@ LineStore& reusedStore() {
 // inside the record it is about (the records of one file line do not
 // overlap).
 std::set<int> recordsReported(const LineStore& store, const ScriptPlaces& places,
-                              const std::vector<Finding>& findings, std::string_view code) {
+                              const std::vector<Finding>& findings, FindingCode code) {
     std::set<int> reported;
     for (const Finding& finding : findings) {
         if (finding.code != code) {
@@ -112,8 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<Finding> findings = checkLoadedScript(store, load);
 
     Reported reported;
-    reported.unreachable = recordsReported(store, load.places, findings, "unreachable");
-    const std::set<int> neverTrue = recordsReported(store, load.places, findings, "never-true");
+    reported.unreachable = recordsReported(store, load.places, findings, FindingCode::Unreachable);
+    const std::set<int> neverTrue =
+        recordsReported(store, load.places, findings, FindingCode::NeverTrue);
     for (const IfBlock& block : ifBlocks(store)) {
         if (neverTrue.contains(block.ifRecord)) {
             reported.neverTrue.push_back(block);

@@ -24,8 +24,8 @@ Json diagnosticsOf(const ScriptView& view) {
     for (const Finding& finding : checkLoadedScript(view.store(), view.load())) {
         diagnostics.push_back({
             {"range", toJson(view.rangeOfColumns(finding.line, finding.column, finding.endColumn))},
-            {"severity", severityNumber(finding.severity)},
-            {"code", finding.code},
+            {"severity", severityNumber(finding.severity())},
+            {"code", codeName(finding.code)},
             {"source", "zemlor"},
             {"message", cp437ToUtf8(finding.message)},
         });

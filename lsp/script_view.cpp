@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/utf8_walk.h"
@@ -46,9 +47,10 @@ ScriptView::ScriptView(const TextDocument& document, PositionEncoding encoding)
          feed = text.find('\n', feed + 1)) {
         fileLineStarts.push_back(feed + 1);
     }
-    const ScriptBytes script = scriptBytesOf(text);
+    ScriptBytes script = scriptBytesOf(text);
     allRepresentable = script.representable;
-    scriptLoad = loadScriptBytes(script.bytes, scriptStore);
+    scriptBytes = std::move(script.bytes);
+    scriptLoad = loadScriptBytes(scriptBytes, scriptStore);
 }
 
 std::size_t ScriptView::offsetOfLine(int line) const {
@@ -100,6 +102,12 @@ Range ScriptView::rangeOfText(int record, TextSpan span) const {
                          ? first - 1
                          : scriptLoad.places.columnInText(record, span.offset + span.length - 1);
     return rangeOfColumns(line, first, last);
+}
+
+Range ScriptView::rangeOf(FileRange range) const {
+    const std::size_t from = offsetOfColumn(range.start.line, range.start.column);
+    const std::size_t to = std::max(from, offsetOfColumn(range.end.line, range.end.column));
+    return source.rangeOf(from, to, positionEncoding);
 }
 
 std::optional<RecordPoint> ScriptView::recordAt(Position position) const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/file_edit.h"
 #include "analysis/finding_places.h"
 #include "analysis/variable_uses.h"
 #include "lsp/text_document.h"
@@ -52,6 +53,8 @@ class ScriptView {
     PositionEncoding encoding() const { return positionEncoding; }
     const LineStore& store() const { return scriptStore; }
     const ScriptLoad& load() const { return scriptLoad; }
+    // The bytes of the script file the document stands for.
+    const std::string& bytes() const { return scriptBytes; }
     bool loaded() const { return scriptLoad.loaded(); }
     // True when every character is one of code page 437, so that the
     // script's bytes give the document back exactly.
@@ -68,6 +71,8 @@ class ScriptView {
     Range rangeOfKeyword(int record) const;
     // A stretch of a record's text.
     Range rangeOfText(int record, TextSpan span) const;
+    // The document range of a range of the file.
+    Range rangeOf(FileRange range) const;
     // The byte offset in the document where file line begins (line from 1).
     std::size_t offsetOfLine(int line) const;
 
@@ -79,6 +84,7 @@ class ScriptView {
 
     const TextDocument& source;
     PositionEncoding positionEncoding;
+    std::string scriptBytes;
     LineStore scriptStore;
     ScriptLoad scriptLoad;
     bool allRepresentable = true;

@@ -100,8 +100,3 @@ void TextDocument::replaceAll(std::string text) {
     utf8Text = std::move(text);
     findLines();
 }
-
-std::string_view lineEndOf(std::string_view text) {
-    const std::size_t feed = text.find('\n');
-    return feed != std::string_view::npos && feed > 0 && text[feed - 1] == '\r' ? "\r\n" : "\n";
-}

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/file_edit.h"  // lineEndOf: a document ends its lines as its file does
 #include "lsp/position.h"
 
 class TextDocument {
@@ -43,7 +44,3 @@ class TextDocument {
     int documentVersion = 0;
     std::vector<std::size_t> lineStarts{0};
 };
-
-// The line end a document uses, by its first: CR LF, or LF (also for a
-// document of one line).
-std::string_view lineEndOf(std::string_view text);

@@ -1,11 +1,8 @@
 #pragma once
 // Findings written one a line for the tables of the analysis tests, so that
 // a failure shows which differ: "line:column-endColumn severity code: message".
-#include <algorithm>
-#include <array>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "analysis/finding.h"
@@ -14,15 +11,30 @@ namespace analysis_tests {
 
 inline std::string findingLine(const Finding& f) {
     return std::to_string(f.line) + ":" + std::to_string(f.column) + "-" +
-           std::to_string(f.endColumn) + " " + severityName(f.severity) + " " + f.code + ": " +
-           f.message;
+           std::to_string(f.endColumn) + " " + severityName(f.severity()) + " " +
+           std::string(codeName(f.code)) + ": " + f.message;
 }
 
 // The codes of the flow of a run, which have a table of their own.
-inline bool isFlowCode(std::string_view code) {
-    constexpr std::array<std::string_view, 4> FLOW_CODES{"never-true", "unassigned", "unreachable",
-                                                         "unused"};
-    return std::find(FLOW_CODES.begin(), FLOW_CODES.end(), code) != FLOW_CODES.end();
+inline bool isFlowCode(FindingCode code) {
+    switch (code) {
+        case FindingCode::NeverTrue:
+        case FindingCode::Unassigned:
+        case FindingCode::Unreachable:
+        case FindingCode::Unused:
+            return true;
+        case FindingCode::UnknownCommand:
+        case FindingCode::Malformed:
+        case FindingCode::IfStructure:
+        case FindingCode::NotLoaded:
+        case FindingCode::Split:
+        case FindingCode::Range:
+        case FindingCode::AskMinimum:
+        case FindingCode::QuoteInText:
+        case FindingCode::Choices:
+            return false;
+    }
+    return false;
 }
 
 // The findings whose code is a flow code (flow true) or is not (flow false).

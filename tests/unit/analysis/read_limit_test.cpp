@@ -22,7 +22,7 @@ using analysis_tests::findingLine;
 std::vector<std::string> notLoaded(const std::vector<Finding>& findings) {
     std::vector<std::string> lines;
     for (const Finding& finding : findings) {
-        if (finding.code == "not-loaded") {
+        if (finding.code == FindingCode::NotLoaded) {
             lines.push_back(findingLine(finding));
         }
     }

@@ -21,10 +21,9 @@ using Json = nlohmann::json;
 
 constexpr const char* E_ACUTE = "\xc3\xa9";  // U+00E9 in UTF-8
 
-FileFinding found(std::string file, int line, int column, int endColumn, Severity severity,
-                  std::string code, std::string message) {
-    return {std::move(file),
-            {line, column, endColumn, severity, std::move(code), std::move(message)}};
+FileFinding found(std::string file, int line, int column, int endColumn, FindingCode code,
+                  std::string message) {
+    return {std::move(file), {line, column, endColumn, code, std::move(message), std::nullopt}};
 }
 
 TEST(CheckReportText, IsFileLineColumnSeverityMessageAndCode) {
@@ -33,12 +32,11 @@ TEST(CheckReportText, IsFileLineColumnSeverityMessageAndCode) {
         std::string line;
     };
     std::vector<Case> cases{
-        {found("a.q-a", 3, 7, 8, Severity::Warning, "range", "variable 25 is not in 1 to 20"),
+        {found("a.q-a", 3, 7, 8, FindingCode::Range, "variable 25 is not in 1 to 20"),
          "a.q-a:3:7: warning: variable 25 is not in 1 to 20 [range]\n"},
-        {found("dir/b c.q-a", 12, 1, 5, Severity::Error, "unknown-command",
-               "unknown command \"Shout\""),
+        {found("dir/b c.q-a", 12, 1, 5, FindingCode::UnknownCommand, "unknown command \"Shout\""),
          "dir/b c.q-a:12:1: error: unknown command \"Shout\" [unknown-command]\n"},
-        {found("c.q-a", 1, 1, 3, Severity::Note, "unused", "the answer of variable 1 is not read"),
+        {found("c.q-a", 1, 1, 3, FindingCode::Unused, "the answer of variable 1 is not read"),
          "c.q-a:1:1: note: the answer of variable 1 is not read [unused]\n"},
     };
     for (const Case& c : cases) {
@@ -47,8 +45,8 @@ TEST(CheckReportText, IsFileLineColumnSeverityMessageAndCode) {
 }
 
 TEST(CheckReportText, WritesScriptTextAsUtf8OrAsTheBytes) {
-    FileFinding finding = found("caf\x82.q-a", 2, 1, 4, Severity::Error, "unknown-command",
-                                "unknown command \"\x82t\xb0\"");
+    FileFinding finding =
+        found("caf\x82.q-a", 2, 1, 4, FindingCode::UnknownCommand, "unknown command \"\x82t\xb0\"");
     // The file name is bytes from the command line and stays so.
     EXPECT_EQ(textFinding(finding, OutputCharset::Utf8),
               "caf\x82.q-a:2:1: error: unknown command \"" + std::string(E_ACUTE) +
@@ -64,9 +62,8 @@ struct Part {
     std::string unreadBecause = {};  // empty for a file that was read
 };
 
-Finding finding(int line, int column, int endColumn, Severity severity, std::string code,
-                std::string message) {
-    return {line, column, endColumn, severity, std::move(code), std::move(message)};
+Finding finding(int line, int column, int endColumn, FindingCode code, std::string message) {
+    return {line, column, endColumn, code, std::move(message), std::nullopt};
 }
 
 // The report as a run writes it: the opening, each part in order, the closing.
@@ -83,14 +80,14 @@ std::string written(CheckFormat format, const std::vector<Part>& parts) {
 // The array in pieces is the array a whole would be: one element a line,
 // members in the order documented, files in the order they came.
 TEST(CheckReportJson, IsOneArrayOfFindingsAndUnreadFilesInTheOrderTheFilesCame) {
-    std::string out = written(
-        CheckFormat::Json,
-        {{"c.q-a",
-          {finding(1, 1, 5, Severity::Note, "unused", "x"),
-           finding(4, 2, 6, Severity::Warning, "quote-in-text", "say \"\x82\"\ttab\x01")}},
-         {"b.q-a", {}, "no such file or folder"},
-         {"clean.q-a", {}},
-         {"a.q-a", {finding(2, 1, 3, Severity::Error, "malformed", "Ask without a variable")}}});
+    std::string out =
+        written(CheckFormat::Json,
+                {{"c.q-a",
+                  {finding(1, 1, 5, FindingCode::Unused, "x"),
+                   finding(4, 2, 6, FindingCode::QuoteInText, "say \"\x82\"\ttab\x01")}},
+                 {"b.q-a", {}, "no such file or folder"},
+                 {"clean.q-a", {}},
+                 {"a.q-a", {finding(2, 1, 3, FindingCode::Malformed, "Ask without a variable")}}});
     EXPECT_EQ(
         out,
         "[\n"
@@ -112,9 +109,10 @@ TEST(CheckReportJson, NothingToReportIsAnEmptyArray) {
 }
 
 TEST(CheckReportJson, AFileNameThatIsNotUtf8StillGivesValidJson) {
-    std::string out = written(CheckFormat::Json,
-                              {{"caf\xe9\xff.q-a", {finding(1, 1, 1, Severity::Error, "x", "m")}},
-                               {"\xc3\xa9t\xc3", {}, "no such file or folder"}});
+    std::string out =
+        written(CheckFormat::Json,
+                {{"caf\xe9\xff.q-a", {finding(1, 1, 1, FindingCode::UnknownCommand, "m")}},
+                 {"\xc3\xa9t\xc3", {}, "no such file or folder"}});
     ASSERT_TRUE(Json::accept(out)) << out;
     Json parsed = Json::parse(out);
     // Valid sequences stay; each bad byte is a replacement character.
@@ -158,8 +156,7 @@ TEST(CheckFileUri, KeepsPathsRelativeAndEncodesWhatAUriMayNotHold) {
 TEST(CheckSarif, ResultsCarryRuleLevelTextAndARegionEndingPastItsLastColumn) {
     Json log = Json::parse(written(
         CheckFormat::Sarif,
-        {{"a b.q-a",
-          {finding(4, 7, 8, Severity::Warning, "range", "variable \x82 is not in 1 to 20")}}}));
+        {{"a b.q-a", {finding(4, 7, 8, FindingCode::Range, "variable \x82 is not in 1 to 20")}}}));
     const Json& run = log["runs"].at(0);
     EXPECT_EQ(log["version"], "2.1.0");
     EXPECT_EQ(log["$schema"], "https://json.schemastore.org/sarif-2.1.0.json");
@@ -172,7 +169,7 @@ TEST(CheckSarif, ResultsCarryRuleLevelTextAndARegionEndingPastItsLastColumn) {
     ASSERT_EQ(rules.size(), findingRules().size());
     for (std::size_t i = 0; i < rules.size(); ++i) {
         const FindingRule& rule = findingRules()[i];
-        EXPECT_EQ(rules[i]["id"], std::string(rule.code));
+        EXPECT_EQ(rules[i]["id"], std::string(rule.name));
         EXPECT_EQ(rules[i]["shortDescription"]["text"], std::string(rule.description));
         EXPECT_EQ(rules[i]["defaultConfiguration"]["level"], severityName(rule.severity));
     }
@@ -205,8 +202,8 @@ TEST(CheckSarif, UnreadFilesAreErrorNotificationsOfAnUnsuccessfulRun) {
 // empty array together, the invocation after the results.
 TEST(CheckSarif, PartsMakeTheDocumentAsAWholeWouldBeWritten) {
     using Ordered = nlohmann::ordered_json;
-    const Finding range = finding(3, 7, 8, Severity::Warning, "range", "variable 25 \"x\"");
-    const Finding unknown = finding(1, 1, 5, Severity::Error, "unknown-command", "Shout");
+    const Finding range = finding(3, 7, 8, FindingCode::Range, "variable 25 \"x\"");
+    const Finding unknown = finding(1, 1, 5, FindingCode::UnknownCommand, "Shout");
     struct Case {
         const char* name;
         std::vector<Part> parts;

@@ -177,7 +177,7 @@ TEST(ScriptManual, ListsEveryFindingCodeWithItsSeverity) {
     }
     std::vector<std::string> rules;
     for (const FindingRule& rule : findingRules()) {
-        rules.push_back(".BR " + std::string(rule.code) + " \" (" + severityName(rule.severity) +
+        rules.push_back(".BR " + std::string(rule.name) + " \" (" + severityName(rule.severity) +
                         ")\"");
     }
     EXPECT_EQ(listed, rules);
@@ -233,13 +233,15 @@ TEST(ScriptManual, EachFindingExampleIsWhatTheCheckReports) {
         const std::vector<Finding> reported = checkScriptText(example.script);
         const bool shown = std::any_of(reported.begin(), reported.end(), [&](const Finding& f) {
             return f.line == example.line && f.column == example.column &&
-                   std::string(severityName(f.severity)) + ": " + f.message + " [" + f.code + "]" ==
+                   std::string(severityName(f.severity())) + ": " + f.message + " [" +
+                           std::string(codeName(f.code)) + "]" ==
                        example.rest;
         });
         std::string all;
         for (const Finding& f : reported) {
             all += "\n  " + std::to_string(f.line) + ":" + std::to_string(f.column) + ": " +
-                   severityName(f.severity) + ": " + f.message + " [" + f.code + "]";
+                   severityName(f.severity()) + ": " + f.message + " [" +
+                   std::string(codeName(f.code)) + "]";
         }
         EXPECT_TRUE(shown) << code << ": the page shows " << example.line << ":" << example.column
                            << ": " << example.rest << "; the check reports:" << all;
