@@ -13,16 +13,16 @@
 #include "app/save_prompt.h"
 #include "app/script_files.h"
 #include "app/start_menu.h"
-#include "commands/dialog_table.h"
+#include "commands/program_menus.h"
 #include "editor/editing_loop.h"
 #include "editor/editor_hooks.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/menu_table.h"
 #include "editor/status_line.h"
 #include "editor/undo_history.h"
 #include "menu/menu.h"
-#include "menu/program_menus.h"
 #include "platform/exact_files.h"
 #include "platform/signals.h"
 #include "screen/screen.h"
@@ -106,12 +106,11 @@ void editUntilClosed(ScriptFiles& files) {
 }  // namespace
 
 void wireProgram() {
-    defineProgramMenus();
+    installMenuTable(programMenuTable());
     defineWindow(0, 0, LAST_ROW, LAST_COL, SLOT_FULL_SCREEN, false);
     defineWindow(0, 0, STATUS_ROW - 1, LAST_COL, SLOT_UPPER_SCREEN, false);
     setMenuKeyHandler(handleEditorKey);
     setMenuControlKeyHandler(handleEditorControlKey);
-    installDialogActions(programDialogs());
     installSimulateAction(runSimulation);
     setHangupHandler(rescueOnHangup);
     setFatalErrorEnding(endOnFatalErrorScreen);

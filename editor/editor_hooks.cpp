@@ -2,18 +2,9 @@
 
 namespace {
 
-DialogActions installedActions;
 void (*simulateAction)() = nullptr;
 
 }  // namespace
-
-void installDialogActions(const DialogActions& actions) {
-    installedActions = actions;
-}
-
-const DialogActions& dialogActions() {
-    return installedActions;
-}
 
 void installSimulateAction(void (*simulate)()) {
     simulateAction = simulate;

@@ -6,6 +6,7 @@
 #include "app/hangup_rescue.h"
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
+#include "editor/menu_table.h"
 #include "editor/undo_history.h"
 #include "menu/menu.h"
 #include "screen/screen.h"
@@ -42,7 +43,7 @@ inline void resetMenuLayer() {
 inline void resetEditorLayer() {
     editorState = EditorState{};
     releaseUndoHistory();
-    installDialogActions(DialogActions{});
+    uninstallMenuTable();
     installSimulateAction(nullptr);
 }
 

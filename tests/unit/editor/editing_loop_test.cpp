@@ -1,10 +1,23 @@
 #include "editor/editing_loop.h"
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "editor/editor_hooks.h"
+#include "commands/answer_dialogs.h"
+#include "commands/color_dialog.h"
+#include "commands/condition_dialogs.h"
+#include "commands/confirm_dialogs.h"
+#include "commands/output_answer_dialog.h"
+#include "commands/program_menus.h"
+#include "commands/text_dialogs.h"
 #include "editor/editor_state.h"
+#include "editor/menu_table.h"
 #include "script/line_store.h"
 #include "unit/menu/menu_fixture.h"
 
@@ -12,44 +25,100 @@ using namespace menu_tests;
 
 namespace {
 
-// In the order of the fields of DialogActions.
-constexpr const char* DIALOG_NAMES[] = {
-    "displayDialog",      "changeColorDialog", "askDialog",         "getChoiceDialog",
-    "outputAnswerDialog", "listAnswerDialog",  "ifDialog",          "endIfDialog",
-    "elseDialog",         "setFlagDialog",     "setSecurityDialog", "updateBoardsDialog",
-    "postInfoDialog",     "clearScreenDialog", "quitDialog",        "logEntryDialog",
-    "blankLineDialog"};
+// The dialogs of the program's menus, by the names the tests expect.
+struct NamedDialog {
+    DialogAction dialog;
+    const char* name;
+};
+constexpr NamedDialog DIALOGS[] = {
+    {displayDialog, "displayDialog"},
+    {changeColorDialog, "changeColorDialog"},
+    {askDialog, "askDialog"},
+    {getChoiceDialog, "getChoiceDialog"},
+    {outputAnswerDialog, "outputAnswerDialog"},
+    {listAnswerDialog, "listAnswerDialog"},
+    {ifDialog, "ifDialog"},
+    {endIfDialog, "endIfDialog"},
+    {elseDialog, "elseDialog"},
+    {setFlagDialog, "setFlagDialog"},
+    {setSecurityDialog, "setSecurityDialog"},
+    {updateBoardsDialog, "updateBoardsDialog"},
+    {postInfoDialog, "postInfoDialog"},
+    {clearScreenDialog, "clearScreenDialog"},
+    {quitDialog, "quitDialog"},
+    {logEntryDialog, "logEntryDialog"},
+    {blankLineDialog, "blankLineDialog"},
+};
 
 std::vector<std::string> dialogCalls;
 std::vector<int> dialogLines;
 
-template <int Id>
+// Stands for dialog ID of DIALOGS: records its name and the line it was given.
+template <std::size_t ID>
 void recordDialog(int cursorLine) {
-    dialogCalls.push_back(DIALOG_NAMES[Id]);
+    dialogCalls.emplace_back(DIALOGS[ID].name);
     dialogLines.push_back(cursorLine);
 }
 
-DialogActions recordingActions() {
-    DialogActions a;
-    a.displayDialog = recordDialog<0>;
-    a.changeColorDialog = recordDialog<1>;
-    a.askDialog = recordDialog<2>;
-    a.getChoiceDialog = recordDialog<3>;
-    a.outputAnswerDialog = recordDialog<4>;
-    a.listAnswerDialog = recordDialog<5>;
-    a.ifDialog = recordDialog<6>;
-    a.endIfDialog = recordDialog<7>;
-    a.elseDialog = recordDialog<8>;
-    a.setFlagDialog = recordDialog<9>;
-    a.setSecurityDialog = recordDialog<10>;
-    a.updateBoardsDialog = recordDialog<11>;
-    a.postInfoDialog = recordDialog<12>;
-    a.clearScreenDialog = recordDialog<13>;
-    a.quitDialog = recordDialog<14>;
-    a.logEntryDialog = recordDialog<15>;
-    a.blankLineDialog = recordDialog<16>;
-    return a;
+template <std::size_t... IDS>
+constexpr std::array<DialogAction, sizeof...(IDS)> recorders(std::index_sequence<IDS...>) {
+    return {recordDialog<IDS>...};
 }
+constexpr auto RECORDERS = recorders(std::make_index_sequence<std::size(DIALOGS)>());
+
+DialogAction recorderOf(const MenuItem& item) {
+    for (std::size_t k = 0; k < std::size(DIALOGS); ++k) {
+        if (DIALOGS[k].dialog == item.dialog) {
+            return RECORDERS.at(k);
+        }
+    }
+    ADD_FAILURE() << item.text << " opens a dialog this test does not know";
+    return nullptr;
+}
+
+// A copy of a menu table whose items open the dialogs a function gives them.
+class MenuTableCopy {
+  public:
+    using Replace = std::function<DialogAction(const MenuItem&)>;
+
+    MenuTableCopy(const MenuTable& table, const Replace& replace) : copy(table) {
+        for (const BarTitle& title : table.bar) {
+            items.push_back(copyItems(title.pulldown.items, replace));
+        }
+        for (const Pulldown& menu : table.nestedMenus) {
+            items.push_back(copyItems(menu.items, replace));
+        }
+        std::size_t m = 0;
+        for (const BarTitle& title : table.bar) {
+            bar.push_back(title);
+            bar.back().pulldown.items = items[m++];
+        }
+        for (const Pulldown& menu : table.nestedMenus) {
+            nested.push_back(menu);
+            nested.back().items = items[m++];
+        }
+        copy.bar = bar;
+        copy.nestedMenus = nested;
+    }
+    MenuTableCopy(const MenuTableCopy&) = delete;
+    MenuTableCopy& operator=(const MenuTableCopy&) = delete;
+
+    const MenuTable& table() const { return copy; }
+
+  private:
+    static std::vector<MenuItem> copyItems(std::span<const MenuItem> from, const Replace& replace) {
+        std::vector<MenuItem> to(from.begin(), from.end());
+        for (MenuItem& item : to) {
+            item.dialog = item.dialog == nullptr ? nullptr : replace(item);
+        }
+        return to;
+    }
+
+    std::vector<std::vector<MenuItem>> items;  // each menu's, bar order, then the nested ones
+    std::vector<BarTitle> bar;
+    std::vector<Pulldown> nested;
+    MenuTable copy;
+};
 
 constexpr int CURSOR_LINE = 3;
 constexpr std::uint16_t KEY_F1 = extendedKey(SCAN_F1);
@@ -62,6 +131,9 @@ namespace {
 // '#' everywhere, so that a redraw of the page shows.
 class EditingLoop : public MenuTest {
   protected:
+    // The program's menus, each dialog replaced by one that records its name.
+    MenuTableCopy recording{programMenuTable(), recorderOf};
+
     void SetUp() override {
         MenuTest::SetUp();
         lineStore.create(100 * SCRIPT_LINE_BYTES);
@@ -72,7 +144,7 @@ class EditingLoop : public MenuTest {
         editorState.cursorLine = CURSOR_LINE;
         dialogCalls.clear();
         dialogLines.clear();
-        installDialogActions(recordingActions());
+        installMenuTable(recording.table());
         putRepeated('#', 22 * 80, 2, 0, 5);
     }
 };
@@ -200,11 +272,13 @@ TEST_F(EditingLoop, BarKeysReachTheEditorWhileTheBarWaits) {
 }
 
 TEST_F(EditingLoop, ChosenDialogClosesThePulldownAndThePageIsRedrawn) {
-    DialogActions actions = recordingActions();
-    actions.changeColorDialog = [](int line) {
-        setLine(lineStore.lines[line], CMD_DISPLAY, "new");
-    };
-    installDialogActions(actions);
+    MenuTableCopy menus(programMenuTable(), [](const MenuItem& item) -> DialogAction {
+        if (item.dialog != changeColorDialog) {
+            return recorderOf(item);
+        }
+        return [](int line) { setLine(lineStore.lines[line], CMD_DISPLAY, "new"); };
+    });
+    installMenuTable(menus.table());
     pushKeys({letter('d'), letter('c'), KEYCODE_ESC});
     runEditingLoop();
     EXPECT_EQ(windowSlots[1].saved, 0);
@@ -219,8 +293,10 @@ TEST_F(EditingLoop, ChosenDialogClosesThePulldownAndThePageIsRedrawn) {
     EXPECT_EQ(rowText(23), std::string(80, ' '));
 }
 
-TEST_F(EditingLoop, DialogsNotInstalledStillCloseThePulldown) {
-    installDialogActions(DialogActions{});
+TEST_F(EditingLoop, ItemsWithoutDialogsStillCloseThePulldown) {
+    MenuTableCopy menus(programMenuTable(),
+                        [](const MenuItem&) -> DialogAction { return nullptr; });
+    installMenuTable(menus.table());
     pushKeys({letter('u'), letter('t'), letter('i'), letter('f'), letter('u'), KEYCODE_ESC});
     runEditingLoop();
     for (int slot = 1; slot <= 6; ++slot) {
@@ -251,7 +327,7 @@ TEST_F(EditingLoop, EscInTheNestedMenuRestoresItsAreaAndRunsUseAnswerAgain) {
     EXPECT_TRUE(allAttr(5, 43, 57, 116));
 
     windowSlots = {};  // no slot defined, as at the start
-    defineProgramMenus();
+    installMenuTable(recording.table());
     putRepeated('#', 22 * 80, 2, 0, 5);
     pushKeys({letter('u'), letter('t'), KEY_LEFT, KEY_RIGHT, KEYCODE_ESC});
     EXPECT_THROW(runEditingLoop(), KeysExhausted);  // waiting in Use answer
