@@ -18,9 +18,13 @@ constexpr int NO_NESTED_MENU = -1;
 
 struct MenuItem {
     const char* text;
-    char hotkey;                      // the lower-case first letter of the text
-    DialogAction dialog;              // nullptr: the item opens a nested menu, or does nothing
-    CommandCode writes;               // the command of the line the dialog commits
+    char hotkey;  // the lower-case first letter of the text
+    // The dialog the item opens at the cursor line; nullptr for an item that
+    // opens a nested menu (or one that does nothing).
+    DialogAction dialog;
+    // The command of the line the dialog commits; CMD_UNKNOWN for an item
+    // that opens a nested menu.
+    CommandCode writes;
     int nestedMenu = NO_NESTED_MENU;  // an index into MenuTable::nestedMenus
 };
 

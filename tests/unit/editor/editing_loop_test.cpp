@@ -3,19 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <iterator>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "commands/answer_dialogs.h"
-#include "commands/color_dialog.h"
-#include "commands/condition_dialogs.h"
-#include "commands/confirm_dialogs.h"
-#include "commands/output_answer_dialog.h"
 #include "commands/program_menus.h"
-#include "commands/text_dialogs.h"
 #include "editor/editor_state.h"
 #include "editor/menu_table.h"
 #include "script/line_store.h"
@@ -25,38 +18,35 @@ using namespace menu_tests;
 
 namespace {
 
-// The dialogs of the program's menus, by the names the tests expect.
-struct NamedDialog {
-    DialogAction dialog;
-    const char* name;
-};
-constexpr NamedDialog DIALOGS[] = {
-    {displayDialog, "displayDialog"},
-    {changeColorDialog, "changeColorDialog"},
-    {askDialog, "askDialog"},
-    {getChoiceDialog, "getChoiceDialog"},
-    {outputAnswerDialog, "outputAnswerDialog"},
-    {listAnswerDialog, "listAnswerDialog"},
-    {ifDialog, "ifDialog"},
-    {endIfDialog, "endIfDialog"},
-    {elseDialog, "elseDialog"},
-    {setFlagDialog, "setFlagDialog"},
-    {setSecurityDialog, "setSecurityDialog"},
-    {updateBoardsDialog, "updateBoardsDialog"},
-    {postInfoDialog, "postInfoDialog"},
-    {clearScreenDialog, "clearScreenDialog"},
-    {quitDialog, "quitDialog"},
-    {logEntryDialog, "logEntryDialog"},
-    {blankLineDialog, "blankLineDialog"},
-};
-
 std::vector<std::string> dialogCalls;
 std::vector<int> dialogLines;
 
-// Stands for dialog ID of DIALOGS: records its name and the line it was given.
+// The items of the program's menus that open a dialog, in the table's
+// order: the bar's pull-downs, then the nested menus.
+std::vector<const MenuItem*> dialogItems() {
+    const MenuTable& table = programMenuTable();
+    std::vector<const MenuItem*> items;
+    auto take = [&items](std::span<const MenuItem> menu) {
+        for (const MenuItem& item : menu) {
+            if (item.dialog != nullptr) {
+                items.push_back(&item);
+            }
+        }
+    };
+    for (const BarTitle& title : table.bar) {
+        take(title.pulldown.items);
+    }
+    for (const Pulldown& menu : table.nestedMenus) {
+        take(menu.items);
+    }
+    return items;
+}
+
+// Stands for the dialog of item ID of dialogItems: records the item's text
+// and the line the dialog was given.
 template <std::size_t ID>
 void recordDialog(int cursorLine) {
-    dialogCalls.emplace_back(DIALOGS[ID].name);
+    dialogCalls.emplace_back(dialogItems().at(ID)->text);
     dialogLines.push_back(cursorLine);
 }
 
@@ -64,15 +54,16 @@ template <std::size_t... IDS>
 constexpr std::array<DialogAction, sizeof...(IDS)> recorders(std::index_sequence<IDS...>) {
     return {recordDialog<IDS>...};
 }
-constexpr auto RECORDERS = recorders(std::make_index_sequence<std::size(DIALOGS)>());
+constexpr auto RECORDERS = recorders(std::make_index_sequence<40>());
 
 DialogAction recorderOf(const MenuItem& item) {
-    for (std::size_t k = 0; k < std::size(DIALOGS); ++k) {
-        if (DIALOGS[k].dialog == item.dialog) {
+    std::vector<const MenuItem*> items = dialogItems();
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (items[k]->text == item.text) {
             return RECORDERS.at(k);
         }
     }
-    ADD_FAILURE() << item.text << " opens a dialog this test does not know";
+    ADD_FAILURE() << item.text << " is no item of the program's menus";
     return nullptr;
 }
 
@@ -131,7 +122,7 @@ namespace {
 // '#' everywhere, so that a redraw of the page shows.
 class EditingLoop : public MenuTest {
   protected:
-    // The program's menus, each dialog replaced by one that records its name.
+    // The program's menus, each dialog replaced by one that records its item.
     MenuTableCopy recording{programMenuTable(), recorderOf};
 
     void SetUp() override {
@@ -171,24 +162,24 @@ std::vector<std::uint16_t> typed(const char* letters) {
 
 TEST_F(EditingLoop, EveryItemRunsItsDialogAtTheCurrentLine) {
     const LoopCase cases[] = {
-        {"String to display", typed("ds"), {"displayDialog"}},
-        {"Colors to use", typed("dc"), {"changeColorDialog"}},
-        {"User input", typed("gu"), {"askDialog"}},
-        {"Multiple choice", typed("gm"), {"getChoiceDialog"}},
-        {"If var# = value", typed("uti"), {"ifDialog"}},
-        {"Endif", typed("ute"), {"endIfDialog"}},
-        {"Add Else", typed("uta"), {"elseDialog"}},
-        {"Output answer", typed("uo"), {"outputAnswerDialog"}},
-        {"List answer", typed("ul"), {"listAnswerDialog"}},
-        {"Flags to change", typed("ff"), {"setFlagDialog"}},
-        {"Security level", typed("fs"), {"setSecurityDialog"}},
-        {"UpdateBoards", typed("fu"), {"updateBoardsDialog"}},
-        {"Postinfo", typed("op"), {"postInfoDialog"}},
-        {"Clearscreen", typed("oc"), {"clearScreenDialog"}},
-        {"Quit in .q-a", typed("oq"), {"quitDialog"}},
-        {"LogEntry", typed("ol"), {"logEntryDialog"}},
-        {"Blank line", typed("ob"), {"blankLineDialog"}},
-        {"one dialog after another", typed("gmol"), {"getChoiceDialog", "logEntryDialog"}},
+        {"String to display", typed("ds"), {"String to display"}},
+        {"Colors to use", typed("dc"), {"Colors to use"}},
+        {"User input", typed("gu"), {"User input"}},
+        {"Multiple choice", typed("gm"), {"Multiple choice"}},
+        {"If var# = value", typed("uti"), {"If var# = value"}},
+        {"Endif", typed("ute"), {"Endif"}},
+        {"Add Else", typed("uta"), {"Add Else"}},
+        {"Output answer", typed("uo"), {"Output answer"}},
+        {"List answer", typed("ul"), {"List answer"}},
+        {"Flags to change", typed("ff"), {"Flags to change"}},
+        {"Security level", typed("fs"), {"Security level"}},
+        {"UpdateBoards", typed("fu"), {"UpdateBoards"}},
+        {"Postinfo", typed("op"), {"Postinfo"}},
+        {"Clearscreen", typed("oc"), {"Clearscreen"}},
+        {"Quit in .q-a", typed("oq"), {"Quit in .q-a"}},
+        {"LogEntry", typed("ol"), {"LogEntry"}},
+        {"Blank line", typed("ob"), {"Blank line"}},
+        {"one dialog after another", typed("gmol"), {"Multiple choice", "LogEntry"}},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,31 +200,31 @@ TEST_F(EditingLoop, NavigatesBetweenBarPulldownsAndTheNestedMenu) {
     const LoopCase cases[] = {
         {"Esc in a pull-down goes back to the bar on its first title",
          {KEY_RIGHT, KEY_RIGHT, enter, esc, enter, enter},
-         {"displayDialog"}},
+         {"String to display"}},
         {"Right in Other opens Display string",
          {letter('o'), KEY_RIGHT, KEY_DOWN, enter},
-         {"changeColorDialog"}},
-        {"Left in Display string opens Other", {letter('d'), KEY_LEFT, enter}, {"postInfoDialog"}},
+         {"Colors to use"}},
+        {"Left in Display string opens Other", {letter('d'), KEY_LEFT, enter}, {"Postinfo"}},
         {"Right walks on from pull-down to pull-down",
          {letter('g'), KEY_RIGHT, KEY_RIGHT, KEY_DOWN, enter},
-         {"setSecurityDialog"}},
-        {"Left walks back", {letter('g'), KEY_LEFT, KEY_LEFT, enter}, {"postInfoDialog"}},
+         {"Security level"}},
+        {"Left walks back", {letter('g'), KEY_LEFT, KEY_LEFT, enter}, {"Postinfo"}},
         {"Esc in the nested menu goes back to Use answer on its first item",
          {letter('u'), enter, esc, KEY_DOWN, enter},
-         {"outputAnswerDialog"}},
+         {"Output answer"}},
         {"the nested menu opens again from Use answer",
          {letter('u'), letter('t'), esc, enter, letter('a')},
-         {"elseDialog"}},
+         {"Add Else"}},
         {"Left and Right do nothing in the nested menu",
          {letter('u'), letter('t'), KEY_LEFT, KEY_RIGHT, KEY_DOWN, enter},
-         {"endIfDialog"}},
+         {"Endif"}},
         {"Esc in Use answer after the nested menu", {letter('u'), letter('t'), esc, esc}, {}},
         {"Up and Down move in a pull-down",
          {letter('o'), KEY_DOWN, KEY_DOWN, KEY_UP, enter},
-         {"clearScreenDialog"}},
+         {"Clearscreen"}},
         {"other extended keys do nothing in a pull-down",
          {letter('o'), KEY_F1, extendedKey(SCAN_PGDN), extendedKey(SCAN_ALT_R), KEY_DOWN, enter},
-         {"clearScreenDialog"}},
+         {"Clearscreen"}},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,7 +264,7 @@ TEST_F(EditingLoop, BarKeysReachTheEditorWhileTheBarWaits) {
 
 TEST_F(EditingLoop, ChosenDialogClosesThePulldownAndThePageIsRedrawn) {
     MenuTableCopy menus(programMenuTable(), [](const MenuItem& item) -> DialogAction {
-        if (item.dialog != changeColorDialog) {
+        if (std::string(item.text) != "Colors to use") {
             return recorderOf(item);
         }
         return [](int line) { setLine(lineStore.lines[line], CMD_DISPLAY, "new"); };
@@ -293,7 +284,7 @@ TEST_F(EditingLoop, ChosenDialogClosesThePulldownAndThePageIsRedrawn) {
     EXPECT_EQ(rowText(23), std::string(80, ' '));
 }
 
-TEST_F(EditingLoop, ItemsWithoutDialogsStillCloseThePulldown) {
+TEST_F(EditingLoop, DialogsNotInstalledStillCloseThePulldown) {
     MenuTableCopy menus(programMenuTable(),
                         [](const MenuItem&) -> DialogAction { return nullptr; });
     installMenuTable(menus.table());
