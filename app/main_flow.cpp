@@ -13,17 +13,17 @@
 #include "app/script_files.h"
 #include "app/script_store.h"
 #include "app/start_menu.h"
-#include "commands/dialog_table.h"
+#include "commands/program_menus.h"
 #include "editor/editing_loop.h"
 #include "editor/editor_hooks.h"
 #include "editor/editor_keys.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
 #include "editor/session_store.h"
+#include "editor/menu_table.h"
 #include "editor/status_line.h"
 #include "editor/undo_history.h"
 #include "menu/menu.h"
-#include "menu/program_menus.h"
 #include "platform/exact_files.h"
 #include "platform/signals.h"
 #include "screen/screen.h"
@@ -104,12 +104,11 @@ void editUntilClosed(ScriptFiles& files) {
 }  // namespace
 
 void wireProgram() {
-    defineProgramMenus();
+    installMenuTable(programMenuTable());
     defineWindow(0, 0, LAST_ROW, LAST_COL, SLOT_FULL_SCREEN, false);
     defineWindow(0, 0, STATUS_ROW - 1, LAST_COL, SLOT_UPPER_SCREEN, false);
     setMenuKeyHandler(handleEditorKey);
     setMenuControlKeyHandler(handleEditorControlKey);
-    installDialogActions(programDialogs());
     // The flag sets of F2's set-up carry over from one run to the next for
     // as long as the program runs: the action keeps them.
     installSimulateAction(

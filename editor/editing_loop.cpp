@@ -1,71 +1,61 @@
 #include "editor/editing_loop.h"
 
-#include <array>
 #include <cstddef>
-#include <span>
 
-#include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
 #include "editor/editor_view.h"
+#include "editor/menu_table.h"
 #include "menu/menu.h"
-#include "menu/program_menus.h"
 #include "screen/attributes.h"
 #include "screen/windows.h"
 
 namespace {
 
-constexpr int USE_ANSWER_TITLE = 2;  // its first item opens the menu of "Test condition"
+bool runNestedMenu(const MenuTable& table, int nestedMenu);
 
-using ActionField = DialogAction DialogActions::*;
-using D = DialogActions;
-
-// The dialog of every item, pull-down by pull-down in bar order.
-constexpr ActionField DISPLAY_ACTIONS[] = {&D::displayDialog, &D::changeColorDialog};
-constexpr ActionField ANSWER_ACTIONS[] = {&D::askDialog, &D::getChoiceDialog};
-constexpr ActionField USE_ACTIONS[] = {nullptr, &D::outputAnswerDialog, &D::listAnswerDialog};
-constexpr ActionField FLAG_ACTIONS[] = {&D::setFlagDialog, &D::setSecurityDialog,
-                                        &D::updateBoardsDialog};
-constexpr ActionField OTHER_ACTIONS[] = {&D::postInfoDialog, &D::clearScreenDialog, &D::quitDialog,
-                                         &D::logEntryDialog, &D::blankLineDialog};
-constexpr std::array<std::span<const ActionField>, BAR_TITLE_COUNT> PULLDOWN_ACTIONS = {
-    DISPLAY_ACTIONS, ANSWER_ACTIONS, USE_ACTIONS, FLAG_ACTIONS, OTHER_ACTIONS};
-constexpr ActionField CONDITION_ACTIONS[] = {&D::ifDialog, &D::endIfDialog, &D::elseDialog};
-
-// A dialog builds its line at the current line. One not installed does
+// Does what the item of a menu stands for: its dialog at the current line,
+// or its nested menu. False when the nested menu was left with Esc, so the
+// menu that opened it runs again. A dialog the table does not name does
 // nothing, like a dialog left without storing a line.
-void runDialog(std::span<const ActionField> actions, int item) {
-    if (item < 0 || static_cast<std::size_t>(item) >= actions.size() || actions[item] == nullptr) {
-        return;
+bool chooseItem(const MenuTable& table, std::span<const MenuItem> items, int choice) {
+    if (choice < 0 || static_cast<std::size_t>(choice) >= items.size()) {
+        return true;
     }
-    DialogAction action = dialogActions().*actions[item];
-    if (action != nullptr) {
-        action(editorState.cursorLine);
+    const MenuItem& item = items[static_cast<std::size_t>(choice)];
+    if (item.nestedMenu != NO_NESTED_MENU) {
+        return runNestedMenu(table, item.nestedMenu);
+    }
+    if (item.dialog != nullptr) {
+        item.dialog(editorState.cursorLine);
+    }
+    return true;
+}
+
+// A nested menu, until a dialog has run (true) or Esc leaves it (false).
+// Left and Right lead nowhere from here.
+bool runNestedMenu(const MenuTable& table, int nestedMenu) {
+    const int slot = nestedMenuSlotOf(table, nestedMenu);
+    for (;;) {
+        int choice = runMenu(slot);
+        if (choice == MENU_LEFT || choice == MENU_RIGHT) {
+            continue;
+        }
+        restoreWindow(slot);
+        if (choice == MENU_ESCAPE) {
+            return false;
+        }
+        return chooseItem(table, table.nestedMenus[static_cast<std::size_t>(nestedMenu)].items,
+                          choice);
     }
 }
 
 // The bar wraps around at both ends.
-int leftOf(int selection) {
-    return (selection + BAR_TITLE_COUNT - 1) % BAR_TITLE_COUNT;
+int leftOf(const MenuTable& table, int selection) {
+    const int count = static_cast<int>(table.bar.size());
+    return (selection + count - 1) % count;
 }
-int rightOf(int selection) {
-    return (selection + 1) % BAR_TITLE_COUNT;
-}
-
-// The nested menu of "Test condition", until a dialog has run (true) or Esc
-// leaves it (false). Left and Right lead nowhere from here.
-bool runConditionMenu() {
-    for (;;) {
-        int choice = runMenu(TEST_CONDITION_SLOT);
-        if (choice == MENU_LEFT || choice == MENU_RIGHT) {
-            continue;
-        }
-        restoreWindow(TEST_CONDITION_SLOT);
-        if (choice == MENU_ESCAPE) {
-            return false;
-        }
-        runDialog(CONDITION_ACTIONS, choice);
-        return true;
-    }
+int rightOf(const MenuTable& table, int selection) {
+    return (selection + 1) % static_cast<int>(table.bar.size());
 }
 
 // How a pull-down was left: the title selected now, and whether its
@@ -77,24 +67,21 @@ struct PulldownEnd {
 };
 
 // Runs the pull-down of the selection until it is finished.
-PulldownEnd runPulldown(int selection) {
+PulldownEnd runPulldown(const MenuTable& table, int selection) {
     for (;;) {
         int choice = runMenu(pulldownSlotOf(selection));
         if (choice == MENU_LEFT) {
-            return {leftOf(selection), true};
+            return {leftOf(table, selection), true};
         }
         if (choice == MENU_RIGHT) {
-            return {rightOf(selection), true};
+            return {rightOf(table, selection), true};
         }
         if (choice == MENU_ESCAPE) {
             return {selection, false};
         }
-        if (selection == USE_ANSWER_TITLE && choice == 0) {
-            if (!runConditionMenu()) {
-                continue;  // back in "Use answer", on its first item
-            }
-        } else {
-            runDialog(PULLDOWN_ACTIONS[selection], choice);
+        const Pulldown& pulldown = table.bar[static_cast<std::size_t>(selection)].pulldown;
+        if (!chooseItem(table, pulldown.items, choice)) {
+            continue;  // back from a nested menu, on the first item
         }
         return {selection, false};
     }
@@ -109,6 +96,10 @@ void redrawAfterPulldown(int selection) {
 }  // namespace
 
 void runEditingLoop() {
+    const MenuTable* table = installedMenuTable();
+    if (table == nullptr) {
+        return;
+    }
     for (;;) {
         int selection = runMenu(MENU_BAR_SLOT);
         if (selection == MENU_ESCAPE) {
@@ -116,7 +107,7 @@ void runEditingLoop() {
         }
         for (bool open = true; open;) {
             int slot = pulldownSlotOf(selection);
-            PulldownEnd end = runPulldown(selection);
+            PulldownEnd end = runPulldown(*table, selection);
             restoreWindow(slot);
             redrawAfterPulldown(end.selection);
             selection = end.selection;

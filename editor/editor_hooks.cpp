@@ -4,18 +4,9 @@
 
 namespace {
 
-DialogActions installedActions;
 std::function<void()> simulateAction;
 
 }  // namespace
-
-void installDialogActions(const DialogActions& actions) {
-    installedActions = actions;
-}
-
-const DialogActions& dialogActions() {
-    return installedActions;
-}
 
 void installSimulateAction(std::function<void()> simulate) {
     simulateAction = std::move(simulate);

@@ -2,6 +2,7 @@
 
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
+#include "editor/menu_table.h"
 #include "editor/session_store.h"
 #include "editor/undo_history.h"
 
@@ -9,6 +10,6 @@ void resetEditorLayer() {
     editorState = EditorState{};
     lineStore.release();
     releaseUndoHistory();
-    installDialogActions(DialogActions{});
+    uninstallMenuTable();
     installSimulateAction(nullptr);
 }

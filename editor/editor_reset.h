@@ -4,6 +4,8 @@
 //     buffer empty.
 //   - `lineStore` (session_store): no store.
 //   - `history` (undo_history): nothing to undo, its memory given back.
-//   - `installedActions` and `simulateAction` (editor_hooks): none installed.
+//   - `installedTable` (menu_table): no menu table. Its `slotTexts` stay:
+//     they are read only through window slots, which the screen's reset empties.
+//   - `simulateAction` (editor_hooks): none installed.
 // A record added to this layer is put back here too.
 void resetEditorLayer();

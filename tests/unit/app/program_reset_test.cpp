@@ -7,7 +7,7 @@
 #include "app/hangup_rescue.h"
 #include "app/main_flow.h"
 #include "app/script_store.h"
-#include "editor/editor_hooks.h"
+#include "editor/menu_table.h"
 #include "editor/session_store.h"
 #include "platform/signals.h"
 #include "support/screen_fixture.h"
@@ -39,12 +39,11 @@ TEST_F(ProgramReset, LeavesNoHangupRescueOfAWiredProgram) {
     EXPECT_FALSE(std::filesystem::exists("FOO.Q-A.save"));
 }
 
-TEST_F(ProgramReset, LeavesNoDialogOfAWiredProgram) {
+TEST_F(ProgramReset, LeavesNoMenuTableOfAWiredProgram) {
     wireProgram();
-    ASSERT_NE(dialogActions().askDialog, nullptr);
+    ASSERT_NE(installedMenuTable(), nullptr);
     resetProgramState();
-    EXPECT_EQ(dialogActions().askDialog, nullptr);
-    EXPECT_EQ(dialogActions().blankLineDialog, nullptr);
+    EXPECT_EQ(installedMenuTable(), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
+#include "editor/menu_table.h"
 #include "editor/session_store.h"
 #include "screen/windows.h"
 #include "script/command_table.h"

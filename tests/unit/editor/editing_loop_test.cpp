@@ -1,55 +1,115 @@
 #include "editor/editing_loop.h"
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "editor/editor_hooks.h"
+#include "commands/program_menus.h"
 #include "editor/editor_state.h"
 #include "editor/session_store.h"
+#include "editor/menu_table.h"
 #include "unit/menu/menu_fixture.h"
 
 using namespace menu_tests;
 
 namespace {
 
-// In the order of the fields of DialogActions.
-constexpr const char* DIALOG_NAMES[] = {
-    "displayDialog",      "changeColorDialog", "askDialog",         "getChoiceDialog",
-    "outputAnswerDialog", "listAnswerDialog",  "ifDialog",          "endIfDialog",
-    "elseDialog",         "setFlagDialog",     "setSecurityDialog", "updateBoardsDialog",
-    "postInfoDialog",     "clearScreenDialog", "quitDialog",        "logEntryDialog",
-    "blankLineDialog"};
-
 std::vector<std::string> dialogCalls;
 std::vector<int> dialogLines;
 
-template <int Id>
+// The items of the program's menus that open a dialog, in the table's
+// order: the bar's pull-downs, then the nested menus.
+std::vector<const MenuItem*> dialogItems() {
+    const MenuTable& table = programMenuTable();
+    std::vector<const MenuItem*> items;
+    auto take = [&items](std::span<const MenuItem> menu) {
+        for (const MenuItem& item : menu) {
+            if (item.dialog != nullptr) {
+                items.push_back(&item);
+            }
+        }
+    };
+    for (const BarTitle& title : table.bar) {
+        take(title.pulldown.items);
+    }
+    for (const Pulldown& menu : table.nestedMenus) {
+        take(menu.items);
+    }
+    return items;
+}
+
+// Stands for the dialog of item ID of dialogItems: records the item's text
+// and the line the dialog was given.
+template <std::size_t ID>
 void recordDialog(int cursorLine) {
-    dialogCalls.push_back(DIALOG_NAMES[Id]);
+    dialogCalls.emplace_back(dialogItems().at(ID)->text);
     dialogLines.push_back(cursorLine);
 }
 
-DialogActions recordingActions() {
-    DialogActions a;
-    a.displayDialog = recordDialog<0>;
-    a.changeColorDialog = recordDialog<1>;
-    a.askDialog = recordDialog<2>;
-    a.getChoiceDialog = recordDialog<3>;
-    a.outputAnswerDialog = recordDialog<4>;
-    a.listAnswerDialog = recordDialog<5>;
-    a.ifDialog = recordDialog<6>;
-    a.endIfDialog = recordDialog<7>;
-    a.elseDialog = recordDialog<8>;
-    a.setFlagDialog = recordDialog<9>;
-    a.setSecurityDialog = recordDialog<10>;
-    a.updateBoardsDialog = recordDialog<11>;
-    a.postInfoDialog = recordDialog<12>;
-    a.clearScreenDialog = recordDialog<13>;
-    a.quitDialog = recordDialog<14>;
-    a.logEntryDialog = recordDialog<15>;
-    a.blankLineDialog = recordDialog<16>;
-    return a;
+template <std::size_t... IDS>
+constexpr std::array<DialogAction, sizeof...(IDS)> recorders(std::index_sequence<IDS...>) {
+    return {recordDialog<IDS>...};
 }
+constexpr auto RECORDERS = recorders(std::make_index_sequence<40>());
+
+DialogAction recorderOf(const MenuItem& item) {
+    std::vector<const MenuItem*> items = dialogItems();
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (items[k]->text == item.text) {
+            return RECORDERS.at(k);
+        }
+    }
+    ADD_FAILURE() << item.text << " is no item of the program's menus";
+    return nullptr;
+}
+
+// A copy of a menu table whose items open the dialogs a function gives them.
+class MenuTableCopy {
+  public:
+    using Replace = std::function<DialogAction(const MenuItem&)>;
+
+    MenuTableCopy(const MenuTable& table, const Replace& replace) : copy(table) {
+        for (const BarTitle& title : table.bar) {
+            items.push_back(copyItems(title.pulldown.items, replace));
+        }
+        for (const Pulldown& menu : table.nestedMenus) {
+            items.push_back(copyItems(menu.items, replace));
+        }
+        std::size_t m = 0;
+        for (const BarTitle& title : table.bar) {
+            bar.push_back(title);
+            bar.back().pulldown.items = items[m++];
+        }
+        for (const Pulldown& menu : table.nestedMenus) {
+            nested.push_back(menu);
+            nested.back().items = items[m++];
+        }
+        copy.bar = bar;
+        copy.nestedMenus = nested;
+    }
+    MenuTableCopy(const MenuTableCopy&) = delete;
+    MenuTableCopy& operator=(const MenuTableCopy&) = delete;
+
+    const MenuTable& table() const { return copy; }
+
+  private:
+    static std::vector<MenuItem> copyItems(std::span<const MenuItem> from, const Replace& replace) {
+        std::vector<MenuItem> to(from.begin(), from.end());
+        for (MenuItem& item : to) {
+            item.dialog = item.dialog == nullptr ? nullptr : replace(item);
+        }
+        return to;
+    }
+
+    std::vector<std::vector<MenuItem>> items;  // each menu's, bar order, then the nested ones
+    std::vector<BarTitle> bar;
+    std::vector<Pulldown> nested;
+    MenuTable copy;
+};
 
 constexpr int CURSOR_LINE = 3;
 constexpr std::uint16_t KEY_F1 = extendedKey(SCAN_F1);
@@ -62,6 +122,9 @@ namespace {
 // '#' everywhere, so that a redraw of the page shows.
 class EditingLoop : public MenuTest {
   protected:
+    // The program's menus, each dialog replaced by one that records its item.
+    MenuTableCopy recording{programMenuTable(), recorderOf};
+
     void SetUp() override {
         MenuTest::SetUp();
         EXPECT_TRUE(lineStore.allocate(100 * SCRIPT_LINE_BYTES));
@@ -72,7 +135,7 @@ class EditingLoop : public MenuTest {
         editorState.cursorLine = CURSOR_LINE;
         dialogCalls.clear();
         dialogLines.clear();
-        installDialogActions(recordingActions());
+        installMenuTable(recording.table());
         putRepeated('#', 22 * 80, 2, 0, 5);
     }
 };
@@ -99,24 +162,24 @@ std::vector<std::uint16_t> typed(const char* letters) {
 
 TEST_F(EditingLoop, EveryItemRunsItsDialogAtTheCurrentLine) {
     const LoopCase cases[] = {
-        {"String to display", typed("ds"), {"displayDialog"}},
-        {"Colors to use", typed("dc"), {"changeColorDialog"}},
-        {"User input", typed("gu"), {"askDialog"}},
-        {"Multiple choice", typed("gm"), {"getChoiceDialog"}},
-        {"If var# = value", typed("uti"), {"ifDialog"}},
-        {"Endif", typed("ute"), {"endIfDialog"}},
-        {"Add Else", typed("uta"), {"elseDialog"}},
-        {"Output answer", typed("uo"), {"outputAnswerDialog"}},
-        {"List answer", typed("ul"), {"listAnswerDialog"}},
-        {"Flags to change", typed("ff"), {"setFlagDialog"}},
-        {"Security level", typed("fs"), {"setSecurityDialog"}},
-        {"UpdateBoards", typed("fu"), {"updateBoardsDialog"}},
-        {"Postinfo", typed("op"), {"postInfoDialog"}},
-        {"Clearscreen", typed("oc"), {"clearScreenDialog"}},
-        {"Quit in .q-a", typed("oq"), {"quitDialog"}},
-        {"LogEntry", typed("ol"), {"logEntryDialog"}},
-        {"Blank line", typed("ob"), {"blankLineDialog"}},
-        {"one dialog after another", typed("gmol"), {"getChoiceDialog", "logEntryDialog"}},
+        {"String to display", typed("ds"), {"String to display"}},
+        {"Colors to use", typed("dc"), {"Colors to use"}},
+        {"User input", typed("gu"), {"User input"}},
+        {"Multiple choice", typed("gm"), {"Multiple choice"}},
+        {"If var# = value", typed("uti"), {"If var# = value"}},
+        {"Endif", typed("ute"), {"Endif"}},
+        {"Add Else", typed("uta"), {"Add Else"}},
+        {"Output answer", typed("uo"), {"Output answer"}},
+        {"List answer", typed("ul"), {"List answer"}},
+        {"Flags to change", typed("ff"), {"Flags to change"}},
+        {"Security level", typed("fs"), {"Security level"}},
+        {"UpdateBoards", typed("fu"), {"UpdateBoards"}},
+        {"Postinfo", typed("op"), {"Postinfo"}},
+        {"Clearscreen", typed("oc"), {"Clearscreen"}},
+        {"Quit in .q-a", typed("oq"), {"Quit in .q-a"}},
+        {"LogEntry", typed("ol"), {"LogEntry"}},
+        {"Blank line", typed("ob"), {"Blank line"}},
+        {"one dialog after another", typed("gmol"), {"Multiple choice", "LogEntry"}},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,31 +200,31 @@ TEST_F(EditingLoop, NavigatesBetweenBarPulldownsAndTheNestedMenu) {
     const LoopCase cases[] = {
         {"Esc in a pull-down goes back to the bar on its first title",
          {KEY_RIGHT, KEY_RIGHT, enter, esc, enter, enter},
-         {"displayDialog"}},
+         {"String to display"}},
         {"Right in Other opens Display string",
          {letter('o'), KEY_RIGHT, KEY_DOWN, enter},
-         {"changeColorDialog"}},
-        {"Left in Display string opens Other", {letter('d'), KEY_LEFT, enter}, {"postInfoDialog"}},
+         {"Colors to use"}},
+        {"Left in Display string opens Other", {letter('d'), KEY_LEFT, enter}, {"Postinfo"}},
         {"Right walks on from pull-down to pull-down",
          {letter('g'), KEY_RIGHT, KEY_RIGHT, KEY_DOWN, enter},
-         {"setSecurityDialog"}},
-        {"Left walks back", {letter('g'), KEY_LEFT, KEY_LEFT, enter}, {"postInfoDialog"}},
+         {"Security level"}},
+        {"Left walks back", {letter('g'), KEY_LEFT, KEY_LEFT, enter}, {"Postinfo"}},
         {"Esc in the nested menu goes back to Use answer on its first item",
          {letter('u'), enter, esc, KEY_DOWN, enter},
-         {"outputAnswerDialog"}},
+         {"Output answer"}},
         {"the nested menu opens again from Use answer",
          {letter('u'), letter('t'), esc, enter, letter('a')},
-         {"elseDialog"}},
+         {"Add Else"}},
         {"Left and Right do nothing in the nested menu",
          {letter('u'), letter('t'), KEY_LEFT, KEY_RIGHT, KEY_DOWN, enter},
-         {"endIfDialog"}},
+         {"Endif"}},
         {"Esc in Use answer after the nested menu", {letter('u'), letter('t'), esc, esc}, {}},
         {"Up and Down move in a pull-down",
          {letter('o'), KEY_DOWN, KEY_DOWN, KEY_UP, enter},
-         {"clearScreenDialog"}},
+         {"Clearscreen"}},
         {"other extended keys do nothing in a pull-down",
          {letter('o'), KEY_F1, extendedKey(SCAN_PGDN), extendedKey(SCAN_ALT_R), KEY_DOWN, enter},
-         {"clearScreenDialog"}},
+         {"Clearscreen"}},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,11 +263,13 @@ TEST_F(EditingLoop, BarKeysReachTheEditorWhileTheBarWaits) {
 }
 
 TEST_F(EditingLoop, ChosenDialogClosesThePulldownAndThePageIsRedrawn) {
-    DialogActions actions = recordingActions();
-    actions.changeColorDialog = [](int line) {
-        setLine(lineStore.lines[line], CMD_DISPLAY, "new");
-    };
-    installDialogActions(actions);
+    MenuTableCopy menus(programMenuTable(), [](const MenuItem& item) -> DialogAction {
+        if (std::string(item.text) != "Colors to use") {
+            return recorderOf(item);
+        }
+        return [](int line) { setLine(lineStore.lines[line], CMD_DISPLAY, "new"); };
+    });
+    installMenuTable(menus.table());
     pushKeys({letter('d'), letter('c'), KEYCODE_ESC});
     runEditingLoop();
     EXPECT_EQ(windowSlots[1].saved, 0);
@@ -220,7 +285,9 @@ TEST_F(EditingLoop, ChosenDialogClosesThePulldownAndThePageIsRedrawn) {
 }
 
 TEST_F(EditingLoop, DialogsNotInstalledStillCloseThePulldown) {
-    installDialogActions(DialogActions{});
+    MenuTableCopy menus(programMenuTable(),
+                        [](const MenuItem&) -> DialogAction { return nullptr; });
+    installMenuTable(menus.table());
     pushKeys({letter('u'), letter('t'), letter('i'), letter('f'), letter('u'), KEYCODE_ESC});
     runEditingLoop();
     for (int slot = 1; slot <= 6; ++slot) {
@@ -251,7 +318,7 @@ TEST_F(EditingLoop, EscInTheNestedMenuRestoresItsAreaAndRunsUseAnswerAgain) {
     EXPECT_TRUE(allAttr(5, 43, 57, 116));
 
     windowSlots = {};  // no slot defined, as at the start
-    defineProgramMenus();
+    installMenuTable(recording.table());
     putRepeated('#', 22 * 80, 2, 0, 5);
     pushKeys({letter('u'), letter('t'), KEY_LEFT, KEY_RIGHT, KEYCODE_ESC});
     EXPECT_THROW(runEditingLoop(), KeysExhausted);  // waiting in Use answer

@@ -25,7 +25,7 @@ TEST_F(MenuTest, ProgramMenusCoverTheirAreas) {
         {3, 2, 6, 32, 48, 170, "tol", 1},
         {4, 2, 6, 46, 63, 180, "fsu", 1},
         {5, 2, 8, 63, 77, 210, "pcqlb", 1},
-        {TEST_CONDITION_SLOT, 4, 8, 42, 59, 180, "iea", 1},
+        {6, 4, 8, 42, 59, 180, "iea", 1},
     };
     for (const SlotShape& shape : shapes) {
         SCOPED_TRACE(shape.slot);

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 
 #include "menu_fixture.h"
@@ -19,7 +20,7 @@ TEST_F(MenuTest, BarShowsItsTitlesWithTheFirstHighlighted) {
     EXPECT_EQ(cellChar(1, 79), '#');
     EXPECT_EQ(rowText(1, 1, 78), std::string(" Display string   Get answer    Use answer    ") +
                                      "Flags & levels    Other" + std::string(9, ' '));
-    for (int i = 0; i < BAR_TITLE_COUNT; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(BAR_TITLES)); ++i) {
         SCOPED_TRACE(BAR_TITLES[i]);
         int col = BAR_COLUMNS[i];
         int last = col + static_cast<int>(BAR_TITLES[i].size()) - 1;

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "commands/program_menus.h"
+#include "editor/menu_table.h"
 #include "menu/menu.h"
 #include "menu/menu_definitions.h"
-#include "menu/program_menus.h"
 #include "screen/windows.h"
 #include "support/screen_fixture.h"
 
@@ -22,7 +23,7 @@ class MenuTest : public ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        defineProgramMenus();
+        installMenuTable(programMenuTable());
         handledScans.clear();
         setMenuKeyHandler(recordScan);
     }
