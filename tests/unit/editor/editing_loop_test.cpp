@@ -10,8 +10,8 @@
 
 #include "commands/program_menus.h"
 #include "editor/editor_state.h"
-#include "editor/session_store.h"
 #include "editor/menu_table.h"
+#include "editor/session_store.h"
 #include "unit/menu/menu_fixture.h"
 
 using namespace menu_tests;
