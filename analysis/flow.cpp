@@ -15,6 +15,7 @@
 #include "script/arguments.h"
 #include "script/command_table.h"
 #include "script/field_limits.h"
+#include "script/if_pairing.h"
 #include "script/letter_case.h"
 
 namespace {
@@ -300,40 +301,78 @@ struct FlowState {
     }
 };
 
-// An If whose Endif has not come yet, or an Else without an If, which
-// passes over the lines up to the next Endif.
+// What an If, Else or Endif record is to a run, as the script's one pairing
+// of them says, so that the flow pairs them exactly as the interpreter does.
+enum class IfRole : std::uint8_t {
+    Other,
+    If,
+    Else,        // the Else of its If
+    SecondElse,  // an Else in an If that had its Else already
+    ElseWithoutIf,
+    Endif,
+    EndifWithoutIf,
+};
+
+struct IfLink {
+    IfRole role = IfRole::Other;
+    int elseRecord = NO_RECORD;   // an If's or Endif's: the Else of their If
+    int endifRecord = NO_RECORD;  // an If's: its Endif; an Else's: where its branch ends
+};
+
+struct IfStructure {
+    std::vector<IfLink> links;  // for each record
+    std::size_t deepest = 0;    // the most Ifs open at once
+};
+
+IfStructure ifStructure(const LineStore& store) {
+    const IfPairing pairing = pairIfs(store);
+    IfStructure structure;
+    structure.links.resize(static_cast<std::size_t>(store.count));
+    auto linkAt = [&](int record) -> IfLink& {
+        return structure.links[static_cast<std::size_t>(record)];
+    };
+    for (const IfBlock& block : pairing.blocks) {
+        linkAt(block.ifRecord) = {IfRole::If, block.elseRecord, block.endifRecord};
+        if (block.elseRecord != NO_RECORD) {
+            linkAt(block.elseRecord) = {IfRole::Else, NO_RECORD, block.endifRecord};
+        }
+        if (block.endifRecord != NO_RECORD) {
+            linkAt(block.endifRecord) = {IfRole::Endif, block.elseRecord, NO_RECORD};
+        }
+        structure.deepest = std::max(structure.deepest, static_cast<std::size_t>(block.depth) + 1);
+    }
+    for (const StrayIfLine& stray : pairing.strays) {
+        const IfRole role = store.lines[stray.record].code == CMD_ENDIF ? IfRole::EndifWithoutIf
+                            : stray.openIfRecord != NO_RECORD           ? IfRole::SecondElse
+                                                                        : IfRole::ElseWithoutIf;
+        linkAt(stray.record) = {role, NO_RECORD, stray.endifRecord};
+    }
+    return structure;
+}
+
+// An If whose Endif has not come yet.
 struct OpenIf {
-    enum class Branch { Then, Else, PassedOver };
-    Branch branch = Branch::Then;
     int ifLine = 0;
     bool ifRuns = true;  // whether the If itself is reached
     DeadEnd ifDeadEnd;   // and why not
-    // Before the first Else, the run where the test fails, which goes on
-    // there or at the Endif; after it, the branches that have gone to the Endif.
+    // Before its Else, the run where the test fails, which goes on there or
+    // at the Endif; after it, the branches that have gone to the Endif.
     FlowState saved;
 };
 
-// The most Ifs open at once, Elses without an If counted as the run follows
-// them, so that the open Ifs are allocated once.
-std::size_t deepestNesting(const LineStore& store) {
-    std::size_t open = 0;
-    std::size_t deepest = 0;
-    for (int record = 0; record < store.count; ++record) {
-        const CommandCode code = store.lines[record].code;
-        if (code == CMD_IF || (code == CMD_ELSE && open == 0)) {
-            deepest = std::max(deepest, ++open);
-        } else if (code == CMD_ENDIF && open > 0) {
-            --open;
-        }
-    }
-    return deepest;
-}
+// The run that reached Elses without an If, which goes on at the Endif
+// their branches end at.
+struct PassedOver {
+    int endifRecord = NO_RECORD;
+    FlowState saved;
+};
 
 class ForwardFlow {
   public:
-    ForwardFlow(const LineStore& script, const ScriptPlaces& placesOfScript, Findings& out)
-        : store(script), places(placesOfScript), findings(out) {
-        openIfs.reserve(deepestNesting(store));
+    ForwardFlow(const LineStore& script, const ScriptPlaces& placesOfScript,
+                const IfStructure& structure, Findings& out)
+        : store(script), places(placesOfScript), links(structure.links), findings(out) {
+        openIfs.reserve(structure.deepest);
     }
 
     // Follows the whole script; returns, for each record, whether any run
@@ -360,12 +399,17 @@ class ForwardFlow {
   private:
     const LineStore& store;
     const ScriptPlaces& places;
+    const std::vector<IfLink>& links;
     Findings& findings;
     FlowState state;
+    // The Ifs open, the innermost last: the pairing nests them, so the If of
+    // an Else or Endif is always the innermost.
     std::vector<OpenIf> openIfs;
+    std::optional<PassedOver> passedOver;
     bool deadRunReported = false;
 
     std::string_view textOf(int record) const { return lineText(store.lines[record]); }
+    const IfLink& linkOf(int record) const { return links[static_cast<std::size_t>(record)]; }
 
     void step(int record) {
         const CommandCode code = store.lines[record].code;
@@ -380,7 +424,7 @@ class ForwardFlow {
                 reachElse(record);
                 break;
             case CMD_ENDIF:
-                reachEndif();
+                reachEndif(record);
                 break;
             case CMD_QUIT:
                 state.endRun({DeadEnd::Cause::Quit, places.lineOf(record)});
@@ -470,44 +514,55 @@ class ForwardFlow {
         openIfs.push_back(open);
     }
 
-    // An Else reached at the end of a branch skips to the Endif; the first
-    // Else is also where the failed test goes on.
+    // An Else reached at the end of a branch skips to the Endif; the Else of
+    // an If is also where the failed test goes on.
     void reachElse(int record) {
-        const DeadEnd passedOver{DeadEnd::Cause::SecondElse, places.lineOf(record)};
-        if (openIfs.empty()) {
-            OpenIf orphan;
-            orphan.branch = OpenIf::Branch::PassedOver;
-            orphan.ifRuns = state.runs;
-            orphan.ifDeadEnd = state.deadEnd;
-            orphan.saved = state;
-            openIfs.push_back(orphan);
-            state.endRun({DeadEnd::Cause::ElseWithoutIf, places.lineOf(record)});
-            return;
-        }
-        OpenIf& open = openIfs.back();
-        switch (open.branch) {
-            case OpenIf::Branch::Then:
-                std::swap(state, open.saved);
-                open.branch = OpenIf::Branch::Else;
+        const int line = places.lineOf(record);
+        switch (linkOf(record).role) {
+            case IfRole::Else:
+                std::swap(state, openIfs.back().saved);
                 break;
-            case OpenIf::Branch::Else:
-                open.saved.merge(state);
-                state.endRun(passedOver);
-                open.branch = OpenIf::Branch::PassedOver;
+            case IfRole::SecondElse:
+                openIfs.back().saved.merge(state);
+                state.endRun({DeadEnd::Cause::SecondElse, line});
                 break;
-            case OpenIf::Branch::PassedOver:
+            case IfRole::ElseWithoutIf:
+                passOver(linkOf(record).endifRecord);
+                state.endRun({DeadEnd::Cause::ElseWithoutIf, line});
+                break;
+            default:
                 break;
         }
     }
 
+    // The run at an Else without an If waits for the Endif its branch ends
+    // at; with none, it ends. Those that wait for one Endif join there.
+    void passOver(int endifRecord) {
+        if (endifRecord == NO_RECORD) {
+            return;
+        }
+        if (passedOver && passedOver->endifRecord == endifRecord) {
+            passedOver->saved.merge(state);
+        } else {
+            passedOver = PassedOver{endifRecord, state};
+        }
+    }
+
     // Every branch meets at the Endif; without an Else the failed test goes
-    // straight to it. An Endif without an If does nothing.
-    void reachEndif() {
-        if (openIfs.empty()) {
+    // straight to it. An Endif without an If goes on with the run passed
+    // over to it, if any.
+    void reachEndif(int record) {
+        const IfLink& link = linkOf(record);
+        if (link.role == IfRole::EndifWithoutIf) {
+            if (passedOver && passedOver->endifRecord == record) {
+                passedOver->saved.merge(state);
+                state = passedOver->saved;
+                passedOver.reset();
+            }
             return;
         }
         OpenIf& open = openIfs.back();
-        if (open.branch == OpenIf::Branch::Then) {
+        if (link.elseRecord == NO_RECORD) {
             state.merge(open.saved);
         } else {
             open.saved.merge(state);
@@ -530,40 +585,34 @@ LiveSet bitOf(int variable) {
     return LiveSet{1} << slotOf(variable);
 }
 
-// Going backward, an Endif met before its If: what is live at the Endif and
-// where the failed test of its If goes on (its first Else, or the Endif).
-struct ClosedIf {
-    LiveSet atEndif;
-    LiveSet whereTestFails;
-};
+// What is live where a jump lands: nothing where it has no line to land on,
+// since the run ends there.
+LiveSet liveAtRecord(const std::vector<LiveSet>& liveAt, int record) {
+    return record == NO_RECORD ? 0 : liveAt[static_cast<std::size_t>(record)];
+}
 
 void addUnusedFindings(const LineStore& store, const ScriptPlaces& places,
-                       const std::vector<bool>& reached, Findings& findings) {
-    std::vector<ClosedIf> closedIfs;
-    // The Ifs never closed: an Else there, or a failed test without one,
-    // runs off the end of the script and ends the run.
-    ClosedIf neverClosed{0, 0};
+                       const IfStructure& structure, const std::vector<bool>& reached,
+                       Findings& findings) {
+    // What is live before each record, and after the last; filled going
+    // backward, so each is known before a jump to it is met.
+    std::vector<LiveSet> liveAt(static_cast<std::size_t>(store.count) + 1, 0);
     LiveSet live = 0;  // at the line after the current one
     for (int record = store.count - 1; record >= 0; --record) {
+        liveAt[static_cast<std::size_t>(record) + 1] = live;
         const CommandCode code = store.lines[record].code;
         const std::string_view text = lineText(store.lines[record]);
-        ClosedIf& innermost = closedIfs.empty() ? neverClosed : closedIfs.back();
+        const IfLink& link = structure.links[static_cast<std::size_t>(record)];
         switch (code) {
             case CMD_ENDIF:
-                closedIfs.push_back({live, live});
                 continue;
             case CMD_ELSE:
-                // Met backward, the first Else of an If comes last.
-                innermost.whereTestFails = live;
-                live = innermost.atEndif;
+                live = liveAtRecord(liveAt, link.endifRecord);
                 continue;
             case CMD_IF:
-                live |= innermost.whereTestFails;
-                if (closedIfs.empty()) {
-                    neverClosed.whereTestFails = 0;
-                } else {
-                    closedIfs.pop_back();
-                }
+                // The failed test goes on after the Else, or at the Endif.
+                live |= liveAtRecord(
+                    liveAt, link.elseRecord != NO_RECORD ? link.elseRecord + 1 : link.endifRecord);
                 break;
             case CMD_QUIT:
                 live = 0;
@@ -597,7 +646,8 @@ void addUnusedFindings(const LineStore& store, const ScriptPlaces& places,
 
 std::vector<Finding> flowFindings(const LineStore& store, const ScriptPlaces& places) {
     Findings findings;
-    const std::vector<bool> reached = ForwardFlow(store, places, findings).follow();
-    addUnusedFindings(store, places, reached, findings);
+    const IfStructure structure = ifStructure(store);
+    const std::vector<bool> reached = ForwardFlow(store, places, structure, findings).follow();
+    addUnusedFindings(store, places, structure, reached, findings);
     return findings;
 }
