@@ -58,9 +58,9 @@ struct VariableRead {
     TextSpan span;  // the variable's word
 };
 
-// The variable that a ListAnswer, OutputAnswer or If reads.
+// The variable that a command reads (If, ListAnswer, OutputAnswer).
 std::optional<VariableRead> readOf(CommandCode code, std::string_view text) {
-    if (code != CMD_LISTANSWER && code != CMD_IF && code != CMD_OUTPUTANSWER) {
+    if (!readsVariable(code)) {
         return std::nullopt;
     }
     const std::optional<NumberAt> read = variableNumber(code, text);
@@ -98,7 +98,7 @@ std::optional<Assignment> askAssignment(std::string_view text) {
     }
     Assignment assignment;
     assignment.variable = *variable;
-    assignment.span = wordAt(text, 1);
+    assignment.span = wordAt(text, commandRow(CMD_ASK).variableField);
     assignment.typed = true;
     const AnswerLengths lengths = answerLengths(ask);
     assignment.longest = static_cast<int>(lengths.longest);
@@ -114,7 +114,7 @@ std::optional<Assignment> getChoiceAssignment(std::string_view text) {
     }
     Assignment assignment;
     assignment.variable = *variable;
-    assignment.span = wordAt(text, 1);
+    assignment.span = wordAt(text, commandRow(CMD_GETCHOICE).variableField);
     for (const char& ch : choice.choices) {
         if (canBeChosen(std::string_view(&ch, 1), true)) {
             assignment.keys.set(static_cast<unsigned char>(ch));
@@ -126,10 +126,13 @@ std::optional<Assignment> getChoiceAssignment(std::string_view text) {
     return assignment;
 }
 
-// The variable an Ask or GetChoice assigns; a GetChoice that no key can
-// answer assigns nothing.
+// The variable a command assigns (Ask, GetChoice); a GetChoice that no key
+// can answer assigns nothing.
 std::optional<Assignment> assignmentOf(CommandCode code, std::string_view text) {
     std::optional<Assignment> assignment;
+    if (!assignsVariable(code)) {
+        return assignment;
+    }
     if (code == CMD_ASK) {
         assignment = askAssignment(text);
     } else if (code == CMD_GETCHOICE) {
