@@ -85,8 +85,7 @@ SnippetForm snippetForm(CommandCode code) {
     const std::string second(1, SECOND_STAND_IN);
     switch (code) {
         case CMD_ASK:
-            return {askArgument(first, second, ""),
-                    {fieldStop(1, code, 0), fieldStop(2, code, 1)}};
+            return {askArgument(first, second, ""), {fieldStop(1, code, 0), fieldStop(2, code, 1)}};
         case CMD_CHANGECOLOR:
             return changeColorForm();
         case CMD_DISPLAY:

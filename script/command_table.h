@@ -12,12 +12,12 @@
 
 // What a field of an argument text is.
 enum class FieldKind {
-    Number,   // a number as the run reads it ("%d")
-    Word,     // one word, as written (GetChoice's choices)
-    Flag,     // a flag letter and its number as one word (SetFlag's D7)
-    Switch,   // ON or OFF
-    Equals,   // the "=" between If's variable and its value
-    Quoted,   // a text in double quotes
+    Number,  // a number as the run reads it ("%d")
+    Word,    // one word, as written (GetChoice's choices)
+    Flag,    // a flag letter and its number as one word (SetFlag's D7)
+    Switch,  // ON or OFF
+    Equals,  // the "=" between If's variable and its value
+    Quoted,  // a text in double quotes
 };
 
 // One field: its name as the help and the forms spell it, its kind, and the
@@ -42,8 +42,8 @@ enum class VariableRole {
 enum class WordsAfter {
     // A word outside quotes that is no number, ON, OFF or "=" begins a new command.
     Split,
-    // The first word is the command's own whatever it is (choices, a flag);
-    // the words after that are taken as after Split.
+    // The first word is the command's own (choices, a flag) unless it is a
+    // keyword; the words after that are taken as after Split.
     KeepFirst,
 };
 
