@@ -120,19 +120,34 @@ const CommandField& variableFieldOf(CommandCode code) {
                                          : row.fields[static_cast<std::size_t>(row.variableField)];
 }
 
+namespace {
+
+// A field as the form of a line writes it: a quoted text in its quotes, a
+// switch as its two words, an optional field in brackets.
+std::string writtenField(const CommandField& field) {
+    std::string written;
+    if (field.kind == FieldKind::Quoted) {
+        written += '"';
+        written += field.name;
+        written += '"';
+    } else if (field.kind == FieldKind::Switch) {
+        written += SWITCH_ON;
+        written += '|';
+        written += SWITCH_OFF;
+    } else {
+        written += field.name;
+    }
+    return field.optional ? "[" + written + "]" : written;
+}
+
+}  // namespace
+
 std::string fieldsForm(CommandCode code) {
     const CommandRow& row = commandRow(code);
     std::string form;
     for (int i = 0; i < row.fieldCount; ++i) {
-        const CommandField& field = row.fields[static_cast<std::size_t>(i)];
-        std::string written(field.name);
-        if (field.kind == FieldKind::Quoted) {
-            written = '"' + written + '"';
-        } else if (field.kind == FieldKind::Switch) {
-            written = std::string(SWITCH_ON) + "|" + std::string(SWITCH_OFF);
-        }
         form += i == 0 ? "" : " ";
-        form += field.optional ? "[" + written + "]" : written;
+        form += writtenField(row.fields[static_cast<std::size_t>(i)]);
     }
     return form;
 }
