@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "script/answer_rules.h"
 #include "script/arguments.h"
+#include "script/command_table.h"
 #include "script/field_limits.h"
 #include "script/letter_case.h"
 
@@ -84,17 +85,16 @@ struct AnswerTaken {
 
 std::optional<AnswerTaken> answerTakenBy(const ScriptLine& line) {
     const std::string_view text = lineText(line);
-    if (line.code == CMD_ASK) {
-        return AnswerTaken{readAsk(text).variable};
+    if (!assignsVariable(line.code)) {
+        return std::nullopt;
     }
     // A GetChoice without a choice to type is passed over, taking nothing.
-    if (line.code == CMD_GETCHOICE) {
-        GetChoiceValues values = readGetChoice(text);
-        if (canBeChosen(values.choices, HIGH_CHARACTERS_TYPED)) {
-            return AnswerTaken{values.variable};
-        }
+    if (line.code == CMD_GETCHOICE &&
+        !canBeChosen(readGetChoice(text).choices, HIGH_CHARACTERS_TYPED)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const std::optional<NumberAt> variable = variableNumber(line.code, text);
+    return AnswerTaken{variable ? std::optional<int>(variable->value) : std::nullopt};
 }
 
 // The answer that gave a variable what it holds.
@@ -124,10 +124,10 @@ std::vector<IfVisit> ifVisits(const LineStore& store, const PathRun& run) {
             }
             ++answer;
         } else if (line.code == CMD_IF) {
-            std::optional<int> variable = readIf(lineText(line)).variable;
+            std::optional<NumberAt> variable = variableNumber(line.code, lineText(line));
             std::optional<Origin> origin;
-            if (variable && isRunVariable(*variable)) {
-                origin = lastAssigned[static_cast<std::size_t>(*variable - VARIABLE_FIRST)];
+            if (variable && isRunVariable(variable->value)) {
+                origin = lastAssigned[static_cast<std::size_t>(variable->value - VARIABLE_FIRST)];
             }
             visits.push_back({step.line, step.next == step.line + 1, origin});
         }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "script/arguments.h"
+#include "script/command_table.h"
 #include "script/field_limits.h"
 #include "script/letter_case.h"
 
@@ -33,8 +34,17 @@ void checkRange(Problems& problems, std::optional<int> value, int first, int las
     }
 }
 
-void checkVariable(Problems& problems, std::optional<int> variable, TextSpan span) {
-    checkRange(problems, variable, VARIABLE_FIRST, VARIABLE_LAST, "variable", span);
+// The range of field index of a command comes from the command table.
+void checkField(Problems& problems, std::optional<int> value, CommandCode code, int index,
+                std::string_view what, TextSpan span) {
+    const CommandField& field = commandRow(code).fields[static_cast<std::size_t>(index)];
+    checkRange(problems, value, field.first, field.last, what, span);
+}
+
+void checkVariable(Problems& problems, CommandCode code, std::optional<int> variable,
+                   TextSpan span) {
+    const CommandField& field = variableFieldOf(code);
+    checkRange(problems, variable, field.first, field.last, "variable", span);
 }
 
 std::string_view withoutTrailingSpace(std::string_view text) {
@@ -51,11 +61,9 @@ void checkAsk(Problems& problems, std::string_view text) {
     } else if (!ask.variable) {
         malformed(problems, "Ask without a variable");
     }
-    checkRange(problems, ask.maximum, ASK_LENGTH_FIRST, ASK_LENGTH_LAST, "Ask maximum",
-               wordAt(text, 0));
-    checkVariable(problems, ask.variable, wordAt(text, 1));
-    checkRange(problems, ask.minimum, ASK_LENGTH_FIRST, ASK_LENGTH_LAST, "Ask minimum",
-               wordAt(text, 2));
+    checkField(problems, ask.maximum, CMD_ASK, 0, "Ask maximum", wordAt(text, 0));
+    checkVariable(problems, CMD_ASK, ask.variable, wordAt(text, 1));
+    checkField(problems, ask.minimum, CMD_ASK, 2, "Ask minimum", wordAt(text, 2));
     if (ask.maximum && ask.minimum && *ask.minimum > *ask.maximum) {
         problems.push_back({FindingCode::AskMinimum,
                             "Ask minimum " + std::to_string(*ask.minimum) +
@@ -69,9 +77,9 @@ void checkChangeColor(Problems& problems, std::string_view text) {
     if (!color.background) {
         malformed(problems, "Changecolor without a foreground and a background");
     }
-    checkRange(problems, color.foreground, COLOR_FIRST, FOREGROUND_LAST, "Changecolor foreground",
+    checkField(problems, color.foreground, CMD_CHANGECOLOR, 0, "Changecolor foreground",
                wordAt(text, 0));
-    checkRange(problems, color.background, COLOR_FIRST, BACKGROUND_LAST, "Changecolor background",
+    checkField(problems, color.background, CMD_CHANGECOLOR, 1, "Changecolor background",
                wordAt(text, 1));
 }
 
@@ -113,7 +121,7 @@ void checkIf(Problems& problems, std::string_view text) {
             malformed(problems, "If without a quoted value");
         }
     }
-    checkVariable(problems, condition.variable, wordAt(text, 0));
+    checkVariable(problems, CMD_IF, condition.variable, wordAt(text, 0));
 }
 
 // A choice that repeats an earlier one, letters compared without their case.
@@ -146,16 +154,17 @@ void checkGetChoice(Problems& problems, std::string_view text) {
     }
     auto count = static_cast<int>(choice.choices.size());
     TextSpan choices = wordAt(text, 0);
-    if (count < CHOICES_FIRST || count > CHOICES_LAST) {
+    const CommandField& field = commandRow(CMD_GETCHOICE).fields[0];
+    if (count < field.first || count > field.last) {
         problems.push_back({FindingCode::Range,
                             "GetChoice has " + std::to_string(count) +
                                 (count == 1 ? " choice character" : " choice characters") +
-                                ", not " + std::to_string(CHOICES_FIRST) + " to " +
-                                std::to_string(CHOICES_LAST),
+                                ", not " + std::to_string(field.first) + " to " +
+                                std::to_string(field.last),
                             Where::Text, choices});
     }
     checkRepeatedChoice(problems, choice.choices, choices);
-    checkVariable(problems, choice.variable, wordAt(text, 1));
+    checkVariable(problems, CMD_GETCHOICE, choice.variable, wordAt(text, 1));
 }
 
 void checkListAnswer(Problems& problems, std::string_view text) {
@@ -163,7 +172,7 @@ void checkListAnswer(Problems& problems, std::string_view text) {
     if (!variable) {
         malformed(problems, "ListAnswer without a variable");
     }
-    checkVariable(problems, variable, wordAt(text, 0));
+    checkVariable(problems, CMD_LISTANSWER, variable, wordAt(text, 0));
 }
 
 void checkOutputAnswer(Problems& problems, std::string_view text) {
@@ -192,7 +201,8 @@ void checkOutputAnswer(Problems& problems, std::string_view text) {
     // The variable is the first word after the label's closing quote.
     std::size_t after = output.hasLabel ? output.label.size() + 2 : 0;
     TextSpan variable = wordAt(text.substr(after), 0);
-    checkVariable(problems, output.variable, {after + variable.offset, variable.length});
+    checkVariable(problems, CMD_OUTPUTANSWER, output.variable,
+                  {after + variable.offset, variable.length});
 }
 
 void checkSetFlag(Problems& problems, std::string_view text) {
@@ -218,7 +228,7 @@ void checkSetFlag(Problems& problems, std::string_view text) {
                                 std::string(1, FLAG_LETTER_LAST),
                             Where::Text, TextSpan{word.offset, 1}});
     }
-    checkRange(problems, flag.number, 1, FLAGS_PER_SET, "SetFlag number",
+    checkField(problems, flag.number, CMD_SETFLAG, 0, "SetFlag number",
                {word.offset + 1, word.length - 1});
 }
 
@@ -228,8 +238,7 @@ void checkSetSecurity(Problems& problems, std::string_view text) {
     if (!level) {
         malformed(problems, "SetSecurity without a level");
     }
-    checkRange(problems, level, SECURITY_FIRST, SECURITY_LAST, "SetSecurity level",
-               wordAt(text, 0));
+    checkField(problems, level, CMD_SETSECURITY, 0, "SetSecurity level", wordAt(text, 0));
 }
 
 }  // namespace
@@ -271,7 +280,13 @@ std::vector<Problem> argumentProblems(CommandCode code, std::string_view text) {
         case CMD_SETSECURITY:
             checkSetSecurity(problems, text);
             break;
-        default:
+        case CMD_CLEARSCREEN:
+        case CMD_ENDIF:
+        case CMD_POSTINFO:
+        case CMD_QUIT:
+        case CMD_ELSE:
+        case CMD_UPDATEBOARDS:
+        case CMD_TEXT:
             break;  // no argument to check
     }
     return problems;

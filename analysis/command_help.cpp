@@ -25,8 +25,9 @@ std::string keyword(CommandCode code) {
 }
 
 // The keyword, then the fields as a line writes them.
-std::string formOf(CommandCode code, std::string_view fields) {
+std::string formOf(CommandCode code) {
     std::string form = keyword(code);
+    const std::string fields = fieldsForm(code);
     if (!fields.empty()) {
         form += ' ';
         form += fields;
@@ -34,8 +35,19 @@ std::string formOf(CommandCode code, std::string_view fields) {
     return form;
 }
 
-FieldHelp variableField(std::string meaning) {
-    return {"variable number", fromTo(VARIABLE_FIRST, VARIABLE_LAST), std::move(meaning)};
+// Field index of a command's row, and the range the table gives it.
+const CommandField& fieldOf(CommandCode code, int index) {
+    return commandRow(code).fields[static_cast<std::size_t>(index)];
+}
+
+std::string rangeOf(CommandCode code, int index) {
+    const CommandField& field = fieldOf(code, index);
+    return fromTo(field.first, field.last);
+}
+
+FieldHelp variableField(CommandCode code, std::string meaning) {
+    const CommandField& field = variableFieldOf(code);
+    return {"variable number", fromTo(field.first, field.last), std::move(meaning)};
 }
 
 FieldHelp quotedText(std::string meaning) {
@@ -43,26 +55,25 @@ FieldHelp quotedText(std::string meaning) {
 }
 
 CommandHelp withoutArgument(CommandCode code, std::string meaning) {
-    return {std::move(meaning), formOf(code, ""), {}, ""};
+    return {std::move(meaning), formOf(code), {}, ""};
 }
 
 CommandHelp askHelp() {
-    const std::string lengths = fromTo(ASK_LENGTH_FIRST, ASK_LENGTH_LAST);
     return {"ask the caller to type an answer",
-            formOf(CMD_ASK, "maximum variable [minimum]"),
-            {{"maximum length", lengths, "the longest answer the caller may type"},
-             variableField("the answer variable that receives the answer"),
-             {"minimum length", lengths, "the shortest answer accepted; absent means no minimum",
-              true}},
+            formOf(CMD_ASK),
+            {{"maximum length", rangeOf(CMD_ASK, 0), "the longest answer the caller may type"},
+             variableField(CMD_ASK, "the answer variable that receives the answer"),
+             {"minimum length", rangeOf(CMD_ASK, 2),
+              "the shortest answer accepted; absent means no minimum", true}},
             "While the answer is shorter than the minimum, Enter is refused."};
 }
 
 CommandHelp changeColorHelp() {
     return {"colours of later output",
-            formOf(CMD_CHANGECOLOR, "foreground background"),
-            {{"foreground", fromTo(COLOR_FIRST, FOREGROUND_LAST),
+            formOf(CMD_CHANGECOLOR),
+            {{"foreground", rangeOf(CMD_CHANGECOLOR, 0),
               "the colour of the characters, a colour number of the PC text attribute"},
-             {"background", fromTo(COLOR_FIRST, BACKGROUND_LAST),
+             {"background", rangeOf(CMD_CHANGECOLOR, 1),
               "the colour behind them, a colour number of the PC text attribute"}},
             "Before the first " + keyword(CMD_CHANGECOLOR) + " of a run the colours are " +
                 std::to_string(DEFAULT_FOREGROUND) + " on " + std::to_string(DEFAULT_BACKGROUND) +
@@ -71,7 +82,7 @@ CommandHelp changeColorHelp() {
 
 CommandHelp displayHelp() {
     return {"show a string or question",
-            formOf(CMD_DISPLAY, "\"text\""),
+            formOf(CMD_DISPLAY),
             {quotedText("what the caller sees")},
             "Each \"|\" is a line break on the caller's screen. The text ends at the first "
             "double quote after the opening one."};
@@ -79,10 +90,10 @@ CommandHelp displayHelp() {
 
 CommandHelp ifHelp() {
     return {"run the following lines only if the answer equals the value",
-            formOf(CMD_IF, "variable = \"value\""),
-            {variableField("the answer variable to compare"),
+            formOf(CMD_IF),
+            {variableField(CMD_IF, "the answer variable to compare"),
              {"=", "", "stands between the variable and the value"},
-             {"quoted value", characters("up to", IF_VALUE_MAX),
+             {"quoted value", characters("up to", fieldOf(CMD_IF, 2).last),
               "the text the answer is compared with, in double quotes"}},
             "The answer and the value are compared without regard to letter case. When they "
             "differ, the run goes on after the matching " +
@@ -91,19 +102,19 @@ CommandHelp ifHelp() {
 
 CommandHelp getChoiceHelp() {
     return {"wait for one key out of a set",
-            formOf(CMD_GETCHOICE, "choices variable"),
-            {{"choice characters", fromTo(CHOICES_FIRST, CHOICES_LAST) + " characters",
+            formOf(CMD_GETCHOICE),
+            {{"choice characters", rangeOf(CMD_GETCHOICE, 0) + " characters",
               "the keys the caller may press, written as one word"},
-             variableField("the answer variable that receives the key")},
+             variableField(CMD_GETCHOICE, "the answer variable that receives the key")},
             "The key is stored as typed; the match ignores letter case."};
 }
 
 CommandHelp outputAnswerHelp() {
     return {"write an answer to the answer file",
-            formOf(CMD_OUTPUTANSWER, "[\"label\"] variable"),
-            {{"label", characters("up to", OUTPUT_LABEL_MAX),
+            formOf(CMD_OUTPUTANSWER),
+            {{"label", characters("up to", fieldOf(CMD_OUTPUTANSWER, 0).last),
               "a text in double quotes written before the answer", true},
-             variableField("the answer variable to write")},
+             variableField(CMD_OUTPUTANSWER, "the answer variable to write")},
             "The label is followed directly by the answer."};
 }
 
@@ -112,10 +123,10 @@ CommandHelp setFlagHelp() {
     const std::string example = std::string(1, FLAG_LETTER_LAST) + std::to_string(FLAGS_PER_SET);
     return {
         "set or clear one of the caller's flags",
-        formOf(CMD_SETFLAG, "flag " + std::string(SWITCH_ON) + "|" + std::string(SWITCH_OFF)),
+        formOf(CMD_SETFLAG),
         {{"flag letter", fromTo(FLAG_LETTER_FIRST, FLAG_LETTER_LAST), "the set of flags"},
          // The flags of a set are counted from one.
-         {"flag number", fromTo(1, FLAGS_PER_SET),
+         {"flag number", rangeOf(CMD_SETFLAG, 0),
           "the flag of that set, written after the letter as one word, such as " + example},
          {"switch", switches,
           std::string(SWITCH_ON) + " sets the flag, " + std::string(SWITCH_OFF) + " clears it"}},
@@ -124,8 +135,8 @@ CommandHelp setFlagHelp() {
 
 CommandHelp setSecurityHelp() {
     return {"set the caller's security level",
-            formOf(CMD_SETSECURITY, "level"),
-            {{"level", fromTo(SECURITY_FIRST, SECURITY_LAST),
+            formOf(CMD_SETSECURITY),
+            {{"level", rangeOf(CMD_SETSECURITY, 0),
               "the caller's new security level, written with " +
                   characters("at most", SECURITY_CHARS)}},
             ""};
@@ -133,7 +144,7 @@ CommandHelp setSecurityHelp() {
 
 CommandHelp logEntryHelp() {
     return {"post a line to the board's system log",
-            formOf(CMD_LOGENTRY, "\"text\""),
+            formOf(CMD_LOGENTRY),
             {quotedText("the line to post")},
             "\"|\" has no special meaning here."};
 }
@@ -158,8 +169,8 @@ CommandHelp commandHelp(CommandCode code) {
             return getChoiceHelp();
         case CMD_LISTANSWER:
             return {"show an answer",
-                    formOf(code, "variable"),
-                    {variableField("the answer variable to show")},
+                    formOf(code),
+                    {variableField(code, "the answer variable to show")},
                     ""};
         case CMD_OUTPUTANSWER:
             return outputAnswerHelp();

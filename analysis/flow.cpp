@@ -59,9 +59,9 @@ struct VariableRead {
     TextSpan span;  // the variable's word
 };
 
-// The variable that a ListAnswer, OutputAnswer or If reads.
+// The variable that a command reads (If, ListAnswer, OutputAnswer).
 std::optional<VariableRead> readOf(CommandCode code, std::string_view text) {
-    if (code != CMD_LISTANSWER && code != CMD_IF && code != CMD_OUTPUTANSWER) {
+    if (!readsVariable(code)) {
         return std::nullopt;
     }
     const std::optional<NumberAt> read = variableNumber(code, text);
@@ -99,7 +99,7 @@ std::optional<Assignment> askAssignment(std::string_view text) {
     }
     Assignment assignment;
     assignment.variable = *variable;
-    assignment.span = wordAt(text, 1);
+    assignment.span = wordAt(text, commandRow(CMD_ASK).variableField);
     assignment.typed = true;
     const AnswerLengths lengths = answerLengths(ask);
     assignment.longest = static_cast<int>(lengths.longest);
@@ -115,7 +115,7 @@ std::optional<Assignment> getChoiceAssignment(std::string_view text) {
     }
     Assignment assignment;
     assignment.variable = *variable;
-    assignment.span = wordAt(text, 1);
+    assignment.span = wordAt(text, commandRow(CMD_GETCHOICE).variableField);
     for (const char& ch : choice.choices) {
         if (canBeChosen(std::string_view(&ch, 1), true)) {
             assignment.keys.set(static_cast<unsigned char>(ch));
@@ -127,10 +127,13 @@ std::optional<Assignment> getChoiceAssignment(std::string_view text) {
     return assignment;
 }
 
-// The variable an Ask or GetChoice assigns; a GetChoice that no key can
-// answer assigns nothing.
+// The variable a command assigns (Ask, GetChoice); a GetChoice that no key
+// can answer assigns nothing.
 std::optional<Assignment> assignmentOf(CommandCode code, std::string_view text) {
     std::optional<Assignment> assignment;
+    if (!assignsVariable(code)) {
+        return assignment;
+    }
     if (code == CMD_ASK) {
         assignment = askAssignment(text);
     } else if (code == CMD_GETCHOICE) {
@@ -429,7 +432,20 @@ class ForwardFlow {
             case CMD_QUIT:
                 state.endRun({DeadEnd::Cause::Quit, places.lineOf(record)});
                 break;
-            default:
+            case CMD_ASK:
+            case CMD_CHANGECOLOR:
+            case CMD_CLEARSCREEN:
+            case CMD_DISPLAY:
+            case CMD_GETCHOICE:
+            case CMD_LISTANSWER:
+            case CMD_OUTPUTANSWER:
+            case CMD_POSTINFO:
+            case CMD_SETFLAG:
+            case CMD_SETSECURITY:
+            case CMD_LOGENTRY:
+            case CMD_UPDATEBOARDS:
+            case CMD_TEXT:
+            case CMD_UNKNOWN:
                 assign(code, textOf(record), record);
                 break;
         }
@@ -530,8 +546,11 @@ class ForwardFlow {
                 passOver(linkOf(record).endifRecord);
                 state.endRun({DeadEnd::Cause::ElseWithoutIf, line});
                 break;
-            default:
-                break;
+            case IfRole::Other:
+            case IfRole::If:
+            case IfRole::Endif:
+            case IfRole::EndifWithoutIf:
+                break;  // only Elses come here
         }
     }
 
@@ -617,7 +636,20 @@ void addUnusedFindings(const LineStore& store, const ScriptPlaces& places,
             case CMD_QUIT:
                 live = 0;
                 continue;
-            default:
+            case CMD_ASK:
+            case CMD_CHANGECOLOR:
+            case CMD_CLEARSCREEN:
+            case CMD_DISPLAY:
+            case CMD_GETCHOICE:
+            case CMD_LISTANSWER:
+            case CMD_OUTPUTANSWER:
+            case CMD_POSTINFO:
+            case CMD_SETFLAG:
+            case CMD_SETSECURITY:
+            case CMD_LOGENTRY:
+            case CMD_UPDATEBOARDS:
+            case CMD_TEXT:
+            case CMD_UNKNOWN:
                 break;
         }
         if (std::optional<VariableRead> read = readOf(code, text)) {

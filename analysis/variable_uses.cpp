@@ -3,22 +3,15 @@
 #include <algorithm>
 
 #include "script/arguments.h"
+#include "script/command_table.h"
 #include "script/script_line.h"
-
-namespace {
-
-bool assignsAnswer(CommandCode code) {
-    return code == CMD_ASK || code == CMD_GETCHOICE;
-}
-
-}  // namespace
 
 std::vector<VariableUse> variableUses(const LineStore& store) {
     std::vector<VariableUse> uses;
     for (int i = 0; i < store.count; ++i) {
         const CommandCode code = store.lines[i].code;
         if (const std::optional<NumberAt> read = variableNumber(code, lineText(store.lines[i]))) {
-            uses.push_back({i, read->value, assignsAnswer(code), {read->offset, read->length}});
+            uses.push_back({i, read->value, assignsVariable(code), {read->offset, read->length}});
         }
     }
     return uses;
@@ -30,7 +23,7 @@ std::string questionBefore(const LineStore& store, int record) {
         if (line.code == CMD_DISPLAY) {
             return readDisplay(lineText(line));
         }
-        if (assignsAnswer(line.code)) {
+        if (assignsVariable(line.code)) {
             break;
         }
     }

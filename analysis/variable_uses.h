@@ -12,7 +12,7 @@
 struct VariableUse {
     int record;     // the record of the store (index from 0)
     int variable;   // the number as a run reads it
-    bool assigns;   // Ask and GetChoice assign; If, ListAnswer and OutputAnswer read
+    bool assigns;   // the command assigns it (Ask, GetChoice), or reads it
     TextSpan span;  // the characters of the number in the record's text, its sign included
 };
 

@@ -74,37 +74,48 @@ SnippetForm changeColorForm() {
     return form;
 }
 
+// The tab stop of field index of the command: a placeholder named as the
+// command table names the field.
+std::string fieldStop(int number, CommandCode code, int index) {
+    return placeholder(number, commandRow(code).fields[static_cast<std::size_t>(index)].name);
+}
+
 SnippetForm snippetForm(CommandCode code) {
     const std::string first(1, FIRST_STAND_IN);
     const std::string second(1, SECOND_STAND_IN);
     switch (code) {
         case CMD_ASK:
-            return {askArgument(first, second, ""),
-                    {placeholder(1, "maximum"), placeholder(2, "variable")}};
+            return {askArgument(first, second, ""), {fieldStop(1, code, 0), fieldStop(2, code, 1)}};
         case CMD_CHANGECOLOR:
             return changeColorForm();
         case CMD_DISPLAY:
         case CMD_LOGENTRY:
-            return {quotedArgument(first), {placeholder(1, "text")}};
+            return {quotedArgument(first), {fieldStop(1, code, 0)}};
         case CMD_IF:
-            return {ifArgument(first, second),
-                    {placeholder(1, "variable"), placeholder(2, "value")}};
+            return {ifArgument(first, second), {fieldStop(1, code, 0), fieldStop(2, code, 2)}};
         case CMD_GETCHOICE:
             return {getChoiceArgument(first, second),
-                    {placeholder(1, "choices"), placeholder(2, "variable")}};
+                    {fieldStop(1, code, 0), fieldStop(2, code, 1)}};
         case CMD_LISTANSWER:
-            return {first, {placeholder(1, "variable")}};
+        case CMD_SETSECURITY:
+            return {first, {fieldStop(1, code, 0)}};
         case CMD_OUTPUTANSWER:
             return {outputAnswerArgument(first, second),
-                    {placeholder(1, "label"), placeholder(2, "variable")}};
+                    {fieldStop(1, code, 0), fieldStop(2, code, 1)}};
         case CMD_SETFLAG:
             return {setFlagArgument(first, second),
-                    {placeholder(1, "flag"), choice(2, {SWITCH_ON, SWITCH_OFF})}};
-        case CMD_SETSECURITY:
-            return {first, {placeholder(1, "level")}};
-        default:
-            return {};  // no argument
+                    {fieldStop(1, code, 0), choice(2, {SWITCH_ON, SWITCH_OFF})}};
+        case CMD_CLEARSCREEN:
+        case CMD_ENDIF:
+        case CMD_POSTINFO:
+        case CMD_QUIT:
+        case CMD_ELSE:
+        case CMD_UPDATEBOARDS:
+        case CMD_TEXT:
+        case CMD_UNKNOWN:
+            break;
     }
+    return {};  // no argument
 }
 
 std::string snippetOf(CommandCode code) {
@@ -243,6 +254,20 @@ std::optional<std::string_view> afterLabel(std::string_view text) {
     return text.substr(close + 1);
 }
 
+// Where a command that reads a variable has it typed: at the start of its
+// text when it is the first field, after the label when a label may come
+// first.
+std::optional<std::string_view> variableSlot(CommandCode code, std::string_view text) {
+    const CommandRow& row = commandRow(code);
+    if (row.variableField == 0) {
+        return text;
+    }
+    if (row.fields[0].kind == FieldKind::Quoted && row.fields[0].optional) {
+        return afterLabel(text);
+    }
+    return std::nullopt;
+}
+
 // The variable of an If whose value is being typed: its quote is open.
 std::optional<int> ifValueOpen(std::string_view text) {
     if (std::count(text.begin(), text.end(), '"') != 1) {
@@ -252,24 +277,22 @@ std::optional<int> ifValueOpen(std::string_view text) {
 }
 
 // Decided by the keyword the line starts with, so that a line the reader
-// does not read as that command yet still completes.
+// does not read as that command yet still completes. Variables are offered
+// where a command reads one; an If's value, from the keys of the GetChoices
+// that assign its variable.
 Json argumentItems(const ScriptView& view, int line, std::string_view keyword,
                    std::string_view rest) {
-    switch (findCommand(keyword)) {
-        case CMD_IF:
-            if (const std::optional<int> variable = ifValueOpen(rest)) {
-                return choiceItems(view, line, *variable);
-            }
-            return atNumber(rest) ? variableItems(view, line) : Json::array();
-        case CMD_LISTANSWER:
-            return atNumber(rest) ? variableItems(view, line) : Json::array();
-        case CMD_OUTPUTANSWER: {
-            const std::optional<std::string_view> slot = afterLabel(rest);
-            return slot && atNumber(*slot) ? variableItems(view, line) : Json::array();
-        }
-        default:
-            return Json::array();
+    const CommandCode code = findCommand(keyword);
+    if (!readsVariable(code)) {
+        return Json::array();
     }
+    if (code == CMD_IF) {
+        if (const std::optional<int> variable = ifValueOpen(rest)) {
+            return choiceItems(view, line, *variable);
+        }
+    }
+    const std::optional<std::string_view> slot = variableSlot(code, rest);
+    return slot && atNumber(*slot) ? variableItems(view, line) : Json::array();
 }
 
 }  // namespace

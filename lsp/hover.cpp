@@ -126,13 +126,12 @@ Json hoverAt(const ScriptView& view, Position position, const ClientOptions& cli
     }
     const Markup markup(client.markdown);
     const int record = point->record;
-    switch (view.store().lines[record].code) {
-        case CMD_TEXT:
-            return nullptr;
-        case CMD_UNKNOWN:
-            return unknownWordHover(view, record, point->textOffset.value_or(0), markup);
-        default:
-            break;
+    const CommandCode code = view.store().lines[record].code;
+    if (code == CMD_TEXT) {
+        return nullptr;
+    }
+    if (code == CMD_UNKNOWN) {
+        return unknownWordHover(view, record, point->textOffset.value_or(0), markup);
     }
     if (!point->textOffset) {
         return keywordHover(view, record, view.rangeOfKeyword(record), markup);

@@ -198,7 +198,6 @@ int executeLine(const RunParts& run, int index) {
         case CMD_TEXT:
             break;
         case CMD_UNKNOWN:
-        default:
             showNote(run, "[ Unknown command ]");
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "script/command_table.h"
 #include "script/script_line.h"
 
 namespace {
@@ -265,25 +266,39 @@ SetFlagValues readSetFlag(std::string_view text) {
     return values;
 }
 
+// The fields before the variable are passed over as the run reads them; a
+// read that fails there leaves the variable unread too.
 std::optional<NumberAt> variableNumber(CommandCode code, std::string_view text) {
-    Scanner scanner(text);
-    switch (code) {
-        case CMD_ASK:  // "%d %d": the maximum length comes first
-            return scanner.number() ? scanner.numberAt() : std::nullopt;
-        case CMD_GETCHOICE:  // "%s %d": the choices come first
-            return scanner.word() ? scanner.numberAt() : std::nullopt;
-        case CMD_IF:
-        case CMD_LISTANSWER:
-            return scanner.numberAt();
-        case CMD_OUTPUTANSWER: {
-            const LabelSplit split = splitAtLabel(text);
-            std::optional<NumberAt> read = Scanner(split.rest).numberAt();
-            if (read) {
-                read->offset += static_cast<std::size_t>(split.rest.data() - text.data());
-            }
-            return read;
-        }
-        default:
-            return std::nullopt;
+    const CommandRow& row = commandRow(code);
+    if (row.variable == VariableRole::None) {
+        return std::nullopt;
     }
+    std::string_view rest = text;  // where the scanner reads from
+    Scanner scanner(rest);
+    for (int i = 0; i < row.variableField; ++i) {
+        switch (row.fields[static_cast<std::size_t>(i)].kind) {
+            case FieldKind::Number:
+                if (!scanner.number()) {
+                    return std::nullopt;
+                }
+                break;
+            case FieldKind::Word:
+            case FieldKind::Flag:
+            case FieldKind::Switch:
+            case FieldKind::Equals:
+                if (!scanner.word()) {
+                    return std::nullopt;
+                }
+                break;
+            case FieldKind::Quoted:  // a label, which begins the text when there is one
+                rest = splitAtLabel(text).rest;
+                scanner = Scanner(rest);
+                break;
+        }
+    }
+    std::optional<NumberAt> read = scanner.numberAt();
+    if (read) {
+        read->offset += static_cast<std::size_t>(rest.data() - text.data());
+    }
+    return read;
 }

@@ -149,7 +149,8 @@ struct NumberAt {
     std::size_t length;
 };
 
-// The answer variable a line names, read as the run reads it: the second
+// The answer variable a line names (the command table's variable field),
+// read as the run reads it: the second
 // number of Ask, the number after GetChoice's choices, the leading number of
 // If and ListAnswer, the number after OutputAnswer's label. Nothing for other
 // commands, or where the run reads no variable.

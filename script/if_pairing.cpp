@@ -75,18 +75,13 @@ class Pairing {
 IfPairing pairIfs(const LineStore& store) {
     Pairing pairing;
     for (int i = 0; i < store.count; ++i) {
-        switch (store.lines[i].code) {
-            case CMD_IF:
-                pairing.openIf(i);
-                break;
-            case CMD_ELSE:
-                pairing.takeElse(i);
-                break;
-            case CMD_ENDIF:
-                pairing.closeIf(i);
-                break;
-            default:
-                break;
+        const CommandCode code = store.lines[i].code;
+        if (code == CMD_IF) {
+            pairing.openIf(i);
+        } else if (code == CMD_ELSE) {
+            pairing.takeElse(i);
+        } else if (code == CMD_ENDIF) {
+            pairing.closeIf(i);
         }
     }
     return pairing.done();

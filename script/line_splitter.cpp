@@ -39,7 +39,7 @@ bool LineSplitter::beginsCommand(std::string_view word, bool first, State& state
         // A keyword that begins a command also ends the exemption of the
         // command before it, so that the word after "SetFlag Quit" is judged
         // as it is when "Quit" begins a line of its own.
-        state.exempt = code == CMD_GETCHOICE || code == CMD_SETFLAG;
+        state.exempt = commandRow(code).wordsAfter == WordsAfter::KeepFirst;
         return !first;
     }
     if (state.exempt) {

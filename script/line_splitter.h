@@ -33,7 +33,7 @@ class LineSplitter {
     enum class Quote { Outside, Inside, Closing };
     struct State {
         Quote quote = Quote::Outside;
-        bool exempt = false;  // the next word belongs to GetChoice or SetFlag
+        bool exempt = false;  // the next word is the command's own (WordsAfter::KeepFirst)
     };
     // Takes one word into the state; true when a new command begins at it.
     static bool beginsCommand(std::string_view word, bool first, State& state);

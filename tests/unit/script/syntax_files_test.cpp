@@ -12,15 +12,18 @@ namespace {
 
 // The files that spell the keywords for other editors, and how a comment line
 // of each begins: a keyword named only in a comment colours nothing.
+// keepsFirstWord marks the lines of the rule that takes the one word after
+// a keyword as that command's own, whatever it is.
 struct SyntaxFile {
     const char* path;
     const char* commentStart;
+    const char* keepsFirstWord;
 };
 
 const SyntaxFile SYNTAX_FILES[] = {
-    {"editors/vim/syntax/qa.vim", "\""},
-    {"editors/nano/qa.nanorc", "#"},
-    {"editors/textmate/qa.tmLanguage.json", "\"$comment\""},
+    {"editors/vim/syntax/qa.vim", "\"", "nextgroup="},
+    {"editors/nano/qa.nanorc", "#", ")[[:space:]]+[^[:space:]]+\""},
+    {"editors/textmate/qa.tmLanguage.json", "\"$comment\"", ")(?:\\\\s+([^\\\\s]+))?"},
 };
 
 // The file without its comment lines.
@@ -51,9 +54,37 @@ TEST(SyntaxFiles, EachNamesEveryKeyword) {
     for (const SyntaxFile& file : SYNTAX_FILES) {
         const std::string patterns = readPatterns(file);
         ASSERT_FALSE(patterns.empty()) << file.path;
-        for (int code = CMD_ASK; code <= CMD_UPDATEBOARDS; ++code) {
+        for (int code = CMD_ASK; code <= LAST_KEYWORD_CODE; ++code) {
             EXPECT_TRUE(namesKeyword(patterns, commandKeyword(code)))
                 << file.path << " does not name " << commandKeyword(code);
+        }
+    }
+}
+
+// The lines of the patterns that hold marker.
+std::string linesWith(const std::string& patterns, const std::string& marker) {
+    std::istringstream in(patterns);
+    std::string kept;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find(marker) != std::string::npos) {
+            kept += line + '\n';
+        }
+    }
+    return kept;
+}
+
+// The reader keeps the first word after GetChoice and SetFlag with them; each
+// file colours that word as the command's own after exactly the keywords
+// whose row says so.
+TEST(SyntaxFiles, KeepTheFirstWordAfterExactlyTheKeywordsTheReaderKeepsItAfter) {
+    for (const SyntaxFile& file : SYNTAX_FILES) {
+        const std::string rule = linesWith(readPatterns(file), file.keepsFirstWord);
+        ASSERT_FALSE(rule.empty()) << file.path << " has no rule for the word after a keyword";
+        for (int code = CMD_ASK; code <= LAST_KEYWORD_CODE; ++code) {
+            const bool keeps = commandRow(code).wordsAfter == WordsAfter::KeepFirst;
+            EXPECT_EQ(namesKeyword(rule, commandKeyword(code)), keeps)
+                << file.path << ", " << commandKeyword(code);
         }
     }
 }
