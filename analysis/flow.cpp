@@ -304,6 +304,39 @@ struct FlowState {
     }
 };
 
+// What a line does to the way a run goes: an If, Else or Endif moves it, a
+// Quit ends it, and every other line goes on to the next one.
+enum class FlowStep : std::uint8_t { If, Else, Endif, Quit, Line };
+
+FlowStep flowStepOf(CommandCode code) {
+    switch (code) {
+        case CMD_IF:
+            return FlowStep::If;
+        case CMD_ELSE:
+            return FlowStep::Else;
+        case CMD_ENDIF:
+            return FlowStep::Endif;
+        case CMD_QUIT:
+            return FlowStep::Quit;
+        case CMD_ASK:
+        case CMD_CHANGECOLOR:
+        case CMD_CLEARSCREEN:
+        case CMD_DISPLAY:
+        case CMD_GETCHOICE:
+        case CMD_LISTANSWER:
+        case CMD_OUTPUTANSWER:
+        case CMD_POSTINFO:
+        case CMD_SETFLAG:
+        case CMD_SETSECURITY:
+        case CMD_LOGENTRY:
+        case CMD_UPDATEBOARDS:
+        case CMD_TEXT:
+        case CMD_UNKNOWN:
+            return FlowStep::Line;
+    }
+    return FlowStep::Line;
+}
+
 // What an If, Else or Endif record is to a run, as the script's one pairing
 // of them says, so that the flow pairs them exactly as the interpreter does.
 enum class IfRole : std::uint8_t {
@@ -419,33 +452,20 @@ class ForwardFlow {
         if (state.runs) {
             checkRead(record);
         }
-        switch (code) {
-            case CMD_IF:
+        switch (flowStepOf(code)) {
+            case FlowStep::If:
                 openIf(record);
                 break;
-            case CMD_ELSE:
+            case FlowStep::Else:
                 reachElse(record);
                 break;
-            case CMD_ENDIF:
+            case FlowStep::Endif:
                 reachEndif(record);
                 break;
-            case CMD_QUIT:
+            case FlowStep::Quit:
                 state.endRun({DeadEnd::Cause::Quit, places.lineOf(record)});
                 break;
-            case CMD_ASK:
-            case CMD_CHANGECOLOR:
-            case CMD_CLEARSCREEN:
-            case CMD_DISPLAY:
-            case CMD_GETCHOICE:
-            case CMD_LISTANSWER:
-            case CMD_OUTPUTANSWER:
-            case CMD_POSTINFO:
-            case CMD_SETFLAG:
-            case CMD_SETSECURITY:
-            case CMD_LOGENTRY:
-            case CMD_UPDATEBOARDS:
-            case CMD_TEXT:
-            case CMD_UNKNOWN:
+            case FlowStep::Line:
                 assign(code, textOf(record), record);
                 break;
         }
@@ -622,34 +642,21 @@ void addUnusedFindings(const LineStore& store, const ScriptPlaces& places,
         const CommandCode code = store.lines[record].code;
         const std::string_view text = lineText(store.lines[record]);
         const IfLink& link = structure.links[static_cast<std::size_t>(record)];
-        switch (code) {
-            case CMD_ENDIF:
+        switch (flowStepOf(code)) {
+            case FlowStep::Endif:
                 continue;
-            case CMD_ELSE:
+            case FlowStep::Else:
                 live = liveAtRecord(liveAt, link.endifRecord);
                 continue;
-            case CMD_IF:
+            case FlowStep::If:
                 // The failed test goes on after the Else, or at the Endif.
                 live |= liveAtRecord(
                     liveAt, link.elseRecord != NO_RECORD ? link.elseRecord + 1 : link.endifRecord);
                 break;
-            case CMD_QUIT:
+            case FlowStep::Quit:
                 live = 0;
                 continue;
-            case CMD_ASK:
-            case CMD_CHANGECOLOR:
-            case CMD_CLEARSCREEN:
-            case CMD_DISPLAY:
-            case CMD_GETCHOICE:
-            case CMD_LISTANSWER:
-            case CMD_OUTPUTANSWER:
-            case CMD_POSTINFO:
-            case CMD_SETFLAG:
-            case CMD_SETSECURITY:
-            case CMD_LOGENTRY:
-            case CMD_UPDATEBOARDS:
-            case CMD_TEXT:
-            case CMD_UNKNOWN:
+            case FlowStep::Line:
                 break;
         }
         if (std::optional<VariableRead> read = readOf(code, text)) {
