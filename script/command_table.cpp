@@ -17,7 +17,9 @@ constexpr CommandRow withoutArgument(std::string_view keyword) {
     return {keyword};
 }
 
-// In the order of the codes; the static_asserts below keep it so.
+// In the order of the codes: a row's place is its code. The static_assert
+// below checks the ends of the table and the two codes of lines that are no
+// command; the reader's tests, every keyword read back as its code.
 constexpr std::array<CommandRow, COMMAND_COUNT> ROWS = {{
     {"Ask",
      {{{"maximum", Kind::Number, ASK_LENGTH_FIRST, ASK_LENGTH_LAST},
