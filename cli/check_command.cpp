@@ -8,6 +8,7 @@
 #include "cli/check_report.h"
 #include "cli/name_in_text.h"
 #include "cli/run_files.h"
+#include "platform/standard_streams.h"
 #include "script/script_loader.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 constexpr int STATUS_CLEAN = 0;
 constexpr int STATUS_FINDINGS = 1;
 constexpr int STATUS_UNREADABLE = 2;
-constexpr int STATUS_REPORT_LOST = 2;
 
 // What the files gave, as the status and the summary need it.
 struct CheckTally {
@@ -102,12 +102,12 @@ int runCheck(const CommandLine& command, OutputCharset textCharset, std::ostream
         // A report that could not be written ends the run: the rest would
         // be lost too, and a summary would count findings nobody got.
         if (!report.flush()) {
-            return STATUS_REPORT_LOST;
+            return OUTPUT_LOST_STATUS;
         }
     }
     report << format->closing();
     if (!report.flush()) {
-        return STATUS_REPORT_LOST;
+        return OUTPUT_LOST_STATUS;
     }
     errors << summary(tally, command.files.size());
     return exitStatus(tally);

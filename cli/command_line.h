@@ -1,7 +1,6 @@
 #pragma once
 // What the command line asks for. With no arguments the program is the
 // full-screen editor it always was; the rest is for a shell, a script or CI.
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>

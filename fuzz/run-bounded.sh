@@ -26,10 +26,11 @@ cmake --build "$build" -j "$(nproc)" \
 [ "$seconds" = --build-only ] && exit 0
 
 # Runs fuzz target $1 from the seeds in fuzz/corpus/$2 with inputs of at most
-# $3 bytes, its output into $build/$1.log. New inputs go to a scratch corpus,
+# $3 bytes, its output into $build/$1.log. New inputs go to a scratch corpus of
+# the target's own,
 # so that the seeds stay as they are.
 fuzz() {
-    local target=$1 seeds=fuzz/corpus/$2 work="$build/fuzz-corpus/$2"
+    local target=$1 seeds=fuzz/corpus/$2 work="$build/fuzz-corpus/$1"
     mkdir -p "$work"
     "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$3" -timeout=10 \
         -print_final_stats=1 -artifact_prefix="$build/$target-" "$work" "$seeds" \

@@ -63,8 +63,8 @@ constexpr std::uint16_t KEYCODE_ESC = makeKey(SCAN_ESC, ASCII_ESC);
 constexpr std::uint16_t KEYCODE_BACKSPACE = makeKey(SCAN_BACKSPACE, ASCII_BACKSPACE);
 constexpr std::uint16_t KEYCODE_SPACE = makeKey(SCAN_SPACE, ' ');
 // Ctrl and a letter: the letter's control code with the letter key's scan code.
-constexpr std::uint16_t KEYCODE_CTRL_F = makeKey(33, 0x06);
-constexpr std::uint16_t KEYCODE_CTRL_G = makeKey(34, 0x07);
-constexpr std::uint16_t KEYCODE_CTRL_N = makeKey(49, 0x0E);
-constexpr std::uint16_t KEYCODE_CTRL_Y = makeKey(21, 0x19);
-constexpr std::uint16_t KEYCODE_CTRL_Z = makeKey(44, 0x1A);
+constexpr std::uint16_t KEYCODE_CTRL_F = makeKey(33, controlCharacter('F'));
+constexpr std::uint16_t KEYCODE_CTRL_G = makeKey(34, controlCharacter('G'));
+constexpr std::uint16_t KEYCODE_CTRL_N = makeKey(49, controlCharacter('N'));
+constexpr std::uint16_t KEYCODE_CTRL_Y = makeKey(21, controlCharacter('Y'));
+constexpr std::uint16_t KEYCODE_CTRL_Z = makeKey(44, controlCharacter('Z'));

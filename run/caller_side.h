@@ -24,7 +24,7 @@ class CallerSide {
     virtual void showFlag(int set, int number, bool on) = 0;
     virtual void showSecurityLevel(std::string_view level) = 0;
 
-    // The answer of the Ask at script line `line` (at most maximum
+    // The answer of the Ask at record `line` of the script (at most maximum
     // characters, Enter refused before minimum; see script/answer_rules.h),
     // and the key of a GetChoice, one of the choices. Nothing when the
     // caller cannot answer: the run stops there.

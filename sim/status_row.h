@@ -1,6 +1,6 @@
 #pragma once
-// The simulator's status row, STATUS_ROW: the dummy caller's flags and security
-// level live there and nowhere else while a run goes on.
+// The simulator's status row, STATUS_ROW: where F2 shows the dummy caller's
+// flags and security level as the run changes them.
 // The row is white on cyan; the field being edited is white on red.
 #include <string_view>
 
