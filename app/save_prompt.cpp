@@ -68,6 +68,7 @@ bool saveAfterChecks(ScriptFiles& files, ScriptWriter write, std::chrono::millis
         if (result.scriptNow) {
             files.loaded = *result.scriptNow;
         }
+        attempt.lock.release();  // before the notice waits for a key
         if (!result.saved) {
             showFailure(result);
         }

@@ -53,12 +53,12 @@ SaveResult writeNewFile(const SaveTarget& target, ScriptWriter write, std::strin
     }
     putText("Saving", 17, 37, ATTR_WHITE_ON_RED);
     presentScreen();  // shown while the disk works, not after
-    errno = 0;
     if (target.hadScript()) {
         // Whoever saves, the script stays its owner's where the saver may
         // give it back; where not, the saver's file with the script's mode.
         giveOwnerWherePermitted(file, target.now.owner, target.now.group);
     }
+    errno = 0;  // a refused owner is no reason a write failed
     bool written = (!target.hadScript() || setFileMode(file, target.now.mode)) && write(file);
     int writeReason = errno;
     bool closed = closeSynced(file);

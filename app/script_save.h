@@ -51,8 +51,9 @@ bool changedSince(const FileStamp& seen, const FileStamp& now);
 // How long a save waits for another program's save in the same folder.
 constexpr std::chrono::milliseconds SAVE_LOCK_WAIT{3000};
 
-// The lock that a save holds from changedOnDisk to the end of saveScript,
-// so that of two saves of one script at once the second sees the first's
-// change: on the folder of the file at the end of the script's links, which
-// every program of ours that replaces a script there takes too.
+// The lock that a save holds from its look at the script's file (changedSince)
+// to the end of saveScript, so that of two saves of one script at once the
+// second sees the first's change: on the folder of the file at the end of the
+// script's links, which every program of ours that replaces a script there
+// takes too.
 FolderLockAttempt lockForSave(const ScriptFiles& files, std::chrono::milliseconds wait);

@@ -13,15 +13,23 @@ bool hasSeveralChoices(std::string_view typing) {
 
 // ---- Ask: maximum length, variable, optional minimum length ----
 
+constexpr int ASK_BOX_COL = 15;
+constexpr int ASK_BOX_WIDTH = 48;
+
 // A minimum above the maximum would make every answer too short or too long;
-// the lengths compare as the run reads them.
+// the lengths compare as the run reads them. The sentence stands over the
+// box's bottom border from its left corner, and keeps its full stop only
+// where that still ends on the right corner (a maximum of three digits has
+// none), so no cell beyond the box is written.
 std::string minimumAboveMaximum(std::string_view minimum, const FieldBuffers& fields) {
     std::optional<int> shortest = readListAnswer(minimum);
     std::optional<int> longest = readListAnswer(fields[0].data());
     if (!shortest || !longest || *shortest <= *longest) {
         return {};
     }
-    return "The minimum must not be above the maximum of " + std::to_string(*longest) + ".";
+    std::string sentence =
+        "The minimum must not be above the maximum of " + std::to_string(*longest);
+    return sentence.size() < ASK_BOX_WIDTH ? sentence + "." : sentence;
 }
 
 const FieldStep ASK_STEPS[] = {
@@ -48,7 +56,7 @@ const FieldStep ASK_STEPS[] = {
      .messageCol = 16,
      .rules = {{isAnswerLength, "Hit Enter(none) or a value between 1 and 255"}},
      .whenEmpty = WhenEmpty::IsAllowed,
-     .relation = {minimumAboveMaximum, 15}},
+     .relation = {minimumAboveMaximum, ASK_BOX_COL}},
 };
 
 Preloaded askPreload(std::string_view text) {
@@ -62,7 +70,7 @@ std::string askText(const Typings& typed) {
 
 const InputDialog ASK = {.code = CMD_ASK,
                          .slot = SLOT_UPPER_SCREEN,
-                         .box = {15, 48, 20, "Ask"},
+                         .box = {ASK_BOX_COL, ASK_BOX_WIDTH, 20, "Ask"},
                          .steps = ASK_STEPS,
                          .saveCol = 26,
                          .preload = askPreload,

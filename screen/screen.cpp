@@ -1,7 +1,6 @@
 #include "screen/screen.h"
 
 #include <string>
-#include <vector>
 
 #include "platform/program_exit.h"
 

@@ -56,6 +56,8 @@ constexpr char SWITCH[] = " OFF or ON are the only valid choices ";
 constexpr char LEVEL[] = "You must enter a value between 0 and 32000.";
 constexpr char ABOVE_80[] = "The minimum must not be above the maximum of 80.";
 constexpr char ABOVE_7[] = "The minimum must not be above the maximum of 7.";
+// Without its full stop, so that it ends on the box's right corner.
+constexpr char ABOVE_100[] = "The minimum must not be above the maximum of 100";
 
 const KeyList ASK_MAX = {};
 const KeyList ASK_VARIABLE = keys({"80", ENTER});
@@ -77,6 +79,8 @@ const CheckCase CHECKS[] = {
     {"ask_minimum_256", askDialog, ASK_MINIMUM, "256", false, 17, 16, MINIMUM},
     {"ask_minimum_above_maximum", askDialog, ASK_MINIMUM, "81", false, 17, 15, ABOVE_80},
     {"ask_minimum_at_maximum", askDialog, ASK_MINIMUM, "80", true, 17, 15, ABOVE_80},
+    {"ask_minimum_above_a_maximum_of_three_digits", askDialog, keys({"100", ENTER, "3", ENTER}),
+     "101", false, 17, 15, ABOVE_100},
     // Both lengths as a run reads them: 7.9 is 7, and 7x is 7.
     {"ask_minimum_read_as_run", askDialog, keys({"7.9", ENTER, "3", ENTER}), "7x", true, 17, 15,
      ABOVE_7},
@@ -111,6 +115,16 @@ const CheckCase CHECKS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, FieldChecks, ::testing::ValuesIn(CHECKS), ByName());
+
+// The refusal of a minimum above a maximum of three digits ends on the box's
+// right corner, column 62: nothing of it lands beyond the box.
+TEST_F(CommandDialogTest, MinimumAboveAThreeDigitMaximumStaysInsideTheBox) {
+    ScreenPicture shown = shownAfter(askDialog, keys({"100", ENTER, "3", ENTER, "101", ENTER}));
+    EXPECT_EQ(shown.rowText(17, 15, 62), ABOVE_100);
+    EXPECT_TRUE(shown.allAttr(17, 15, 62, 79));
+    EXPECT_NE(shown.rowText(17, 63, 63), ".");
+    EXPECT_FALSE(shown.allAttr(17, 63, 63, 79));
+}
 
 // The next prompt, drawn on the message's row, erases it.
 TEST_F(CommandDialogTest, MessageGoesWhenItsRowIsDrawnAgain) {
