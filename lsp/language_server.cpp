@@ -129,9 +129,27 @@ const DocumentFeature* documentFeature(std::string_view method) {
     return found == FEATURES.end() ? nullptr : &found->second;
 }
 
+// A document's version, 0 when it has none; one beyond the protocol's 32
+// bits is refused, not wrapped.
 int versionOf(const Json& document) {
     const auto version = document.find("version");
-    return version != document.end() && version->is_number_integer() ? version->get<int>() : 0;
+    if (version == document.end() || !version->is_number_integer()) {
+        return 0;
+    }
+    const std::optional<int> value = integerOf(*version);
+    if (!value) {
+        invalidParams("a version is a whole number from " + std::to_string(INT32_MIN) + " to " +
+                      std::to_string(INT32_MAX));
+    }
+    return *value;
+}
+
+// The client's process, to be watched; nothing when it gave none (or none
+// that names one process: kill would take 0 and below for groups).
+std::optional<int> processOf(const Json& params) {
+    const auto id = params.find("processId");
+    const std::optional<int> process = id == params.end() ? std::nullopt : integerOf(*id);
+    return process && *process > 0 ? process : std::nullopt;
 }
 
 }  // namespace
@@ -145,13 +163,24 @@ const TextDocument* LanguageServer::document(const std::string& uri) const {
 }
 
 void LanguageServer::receive(std::string_view body) {
-    Json message = Json::parse(body, nullptr, false);
-    if (message.is_discarded()) {
+    const ReadMessage message = readMessage(body);
+    if (message.outcome == ReadMessage::Outcome::NotJson) {
         respondError(nullptr, error_code::PARSE_ERROR, "the message is not JSON");
         return;
     }
+    if (message.outcome == ReadMessage::Outcome::TooDeep) {
+        // What lies within the limit may still name the request, and its
+        // client then hears of it.
+        const Json* id =
+            message.json.is_object() && message.json.contains("id") ? &message.json["id"] : nullptr;
+        const bool named = id != nullptr && (id->is_number_integer() || id->is_string());
+        respondError(named ? *id : Json(), error_code::INVALID_REQUEST,
+                     "a message may nest objects and arrays " + std::to_string(NESTING_LIMIT) +
+                         " deep at most");
+        return;
+    }
     try {
-        dispatch(message);
+        dispatch(message.json);
     } catch (const std::exception& error) {
         // No message may end the server; what went wrong is told where it can be.
         logMessage(LOG_ERROR, std::string("a message could not be handled: ") + error.what());
@@ -244,6 +273,7 @@ Json LanguageServer::initialize(const Json& params) {
     client.snippets = capable(
         params, {"capabilities", "textDocument", "completion", "completionItem", "snippetSupport"});
     client.markdown = takesMarkdown(params);
+    clientProcessId = processOf(params);
     initialized = true;
     return {{"capabilities", capabilities(client)},
             {"serverInfo", {{"name", "zemlor"}, {"version", ZEMLOR_VERSION}}}};
@@ -286,8 +316,9 @@ void LanguageServer::didOpen(const Json& params) {
     if (!item.contains("text") || !item["text"].is_string()) {
         invalidParams("the document that is opened has no text");
     }
+    const int version = versionOf(item);
     TextDocument& document = openDocuments[uri];
-    document = TextDocument(item["text"].get<std::string>(), versionOf(item));
+    document = TextDocument(item["text"].get<std::string>(), version);
     publishDiagnostics(uri, document);
 }
 
@@ -298,6 +329,7 @@ void LanguageServer::didChange(const Json& params) {
     if (!changes.is_array()) {
         invalidParams("contentChanges is not a list");
     }
+    const int version = versionOf(params["textDocument"]);
     for (const Json& change : changes) {
         if (!change.is_object() || !change.contains("text") || !change["text"].is_string()) {
             logMessage(LOG_ERROR, "a change without text was left out of " + uri);
@@ -318,7 +350,7 @@ void LanguageServer::didChange(const Json& params) {
         }
         document.replace(from, to, change["text"].get<std::string>());
     }
-    document.setVersion(versionOf(params["textDocument"]));
+    document.setVersion(version);
     publishDiagnostics(uri, document);
 }
 

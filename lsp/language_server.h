@@ -5,6 +5,7 @@
 // stops on what a client sends; whatever it sends goes through the sender.
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ class LanguageServer {
     int exitStatus() const { return shutDown && exitReceived ? 0 : 1; }
     // The open document of a URI, if any (for tests and the benchmark).
     const TextDocument* document(const std::string& uri) const;
+    // The client's process named at initialize, if any.
+    std::optional<int> clientProcess() const { return clientProcessId; }
 
   private:
     void dispatch(const Json& message);
@@ -56,6 +59,9 @@ class LanguageServer {
     Sender sendMessage;
     std::ostream& logStream;
     ClientOptions client;
+    // The process that started the server, which ends with it; nothing
+    // when the client named none.
+    std::optional<int> clientProcessId;
     bool initialized = false;
     bool shutDown = false;
     bool exitReceived = false;

@@ -1,5 +1,6 @@
 #include "lsp/message_stream.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "script/letter_case.h"
 
@@ -41,6 +43,18 @@ std::optional<std::int64_t> lengthIn(std::string_view digits) {
     return error == std::errc::result_out_of_range ? INT64_MAX : value;
 }
 
+// Where a Content-Length header of a number begins in a line that ends
+// with it, as when a body without a length runs into the next header.
+std::optional<std::size_t> lengthHeaderIn(std::string_view line) {
+    for (std::size_t at = line.size(); at >= LENGTH_FIELD.size(); --at) {
+        const std::size_t start = at - LENGTH_FIELD.size();
+        if (equalIgnoringCase(line.substr(start, LENGTH_FIELD.size()), LENGTH_FIELD)) {
+            return lengthIn(trimmed(line.substr(at))) ? std::optional(start) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void MessageReader::HeaderBlock::take(const std::string& line, bool tooLong) {
@@ -60,8 +74,24 @@ void MessageReader::HeaderBlock::take(const std::string& line, bool tooLong) {
     }
 }
 
+bool FileDescriptorSource::inputComes() {
+    pollfd entry{fd, POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&entry, 1, static_cast<int>(interval.count()));
+        if (ready != 0 && !(ready < 0 && errno == EINTR)) {
+            return true;  // input, its end or an error, which the read tells
+        }
+        if (ready == 0 && !watch()) {
+            return false;
+        }
+    }
+}
+
 std::size_t FileDescriptorSource::read(char* into, std::size_t most) {
     for (;;) {
+        if (watch && !inputComes()) {
+            return 0;
+        }
         const ssize_t got = ::read(fd, into, most);
         if (got >= 0) {
             return static_cast<std::size_t>(got);
@@ -148,10 +178,46 @@ void MessageReader::skip(std::int64_t length) {
     }
 }
 
+bool MessageReader::skipToLength(std::string& line) {
+    line.clear();
+    for (;;) {
+        const std::size_t end = buffer.find('\n', unread);
+        const std::size_t stop = end == std::string::npos ? buffer.size() : end;
+        line.append(buffer, unread, stop - unread);
+        // Only the line's end can hold the header: keep no more of it than
+        // a header line may be.
+        if (line.size() > HEADER_LINE_LIMIT) {
+            line.erase(0, line.size() - HEADER_LINE_LIMIT);
+        }
+        if (end == std::string::npos) {
+            unread = buffer.size();
+            if (!fill()) {
+                return false;
+            }
+            continue;
+        }
+        unread = end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (const auto start = lengthHeaderIn(line)) {
+            line.erase(0, *start);
+            return true;
+        }
+        line.clear();
+    }
+}
+
 IncomingMessage MessageReader::next() {
     HeaderBlock header;
     std::string line;
     bool tooLong = false;
+    if (std::exchange(lengthLost, false)) {
+        if (!skipToLength(line)) {
+            return {};
+        }
+        header.take(line, false);
+    }
     while (readLine(line, tooLong)) {
         if (!line.empty() || tooLong) {
             header.take(line, tooLong);
@@ -166,6 +232,7 @@ IncomingMessage MessageReader::next() {
 IncomingMessage MessageReader::messageAfter(const HeaderBlock& header) {
     using Kind = IncomingMessage::Kind;
     if (!header.length) {
+        lengthLost = true;
         return {Kind::Problem,
                 {},
                 header.problem.empty() ? "a message header without Content-Length was skipped"

@@ -2,8 +2,10 @@
 // The framing of the protocol: each message is a header of lines ended by
 // CR LF ("Content-Length: N", perhaps "Content-Type: ..."), an empty line,
 // and N bytes of JSON.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,15 +16,28 @@ class ByteSource {
     virtual ~ByteSource() = default;
     // Up to most bytes into the buffer; 0 at the end of the input.
     virtual std::size_t read(char* into, std::size_t most) = 0;
+    // Asked now and then while the source waits for input: false ends the
+    // input there. A source that never waits never asks.
+    using Watch = std::function<bool()>;
+    virtual void watchWhileWaiting(Watch /*stillWanted*/) {}
 };
 
 class FileDescriptorSource : public ByteSource {
   public:
-    explicit FileDescriptorSource(int descriptor) : fd(descriptor) {}
+    explicit FileDescriptorSource(int descriptor,
+                                  std::chrono::milliseconds watchEvery = std::chrono::seconds(2))
+        : fd(descriptor), interval(watchEvery) {}
     std::size_t read(char* into, std::size_t most) override;
+    void watchWhileWaiting(Watch stillWanted) override { watch = std::move(stillWanted); }
 
   private:
+    // Waits for input, the end of it or an error; false when the watch
+    // ends the wait first.
+    bool inputComes();
+
     int fd;
+    std::chrono::milliseconds interval;
+    Watch watch;
 };
 
 class MemorySource : public ByteSource {
@@ -52,7 +67,9 @@ class MessageReader {
   public:
     explicit MessageReader(ByteSource& from) : source(from) {}
     // The next message, or what was wrong with it. After a problem the
-    // reader goes on with the next header it finds.
+    // reader goes on with the next header it finds; after a header without
+    // a length, whose body it cannot tell from what follows, with the next
+    // line that ends in a Content-Length of a number.
     IncomingMessage next();
 
   private:
@@ -69,12 +86,16 @@ class MessageReader {
     bool fill();
     // The next header line without its line end; false at the end of input.
     bool readLine(std::string& line, bool& tooLong);
+    // Skips to the next line that ends in a Content-Length of a number and
+    // puts that header into line; false at the end of input.
+    bool skipToLength(std::string& line);
     bool readBody(std::size_t length, std::string& body);
     void skip(std::int64_t length);
 
     ByteSource& source;
     std::string buffer;
     std::size_t unread = 0;
+    bool lengthLost = false;  // the last header gave no length
 };
 
 // The bytes of one message: its header and body.

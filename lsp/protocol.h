@@ -3,8 +3,10 @@
 // ranges, the error codes, and the error a handler throws to answer a
 // request with one.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "lsp/position.h"
 
@@ -30,6 +32,26 @@ class RequestError : public std::runtime_error {
   private:
     int errorCode;
 };
+
+// The most levels of objects and arrays a message may nest. The protocol's
+// messages need a handful; a deeper one is refused as it is read, before
+// anything walks it.
+inline constexpr int NESTING_LIMIT = 64;
+
+struct ReadMessage {
+    enum class Outcome {
+        Whole,    // json is the message
+        TooDeep,  // json holds what lies within the limit, the rest left out
+        NotJson,  // the body is no JSON text
+    };
+    Outcome outcome = Outcome::NotJson;
+    Json json;
+};
+// A message body as JSON, its nesting held to the limit.
+ReadMessage readMessage(std::string_view body);
+
+// The protocol's integer, 32 bits with a sign; nothing for what is not one.
+std::optional<int> integerOf(const Json& json);
 
 Json toJson(Position position);
 Json toJson(Range range);

@@ -1,7 +1,10 @@
 #include "lsp/run_server.h"
 
+#include <sys/types.h>
+
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include "lsp/language_server.h"
 
@@ -21,6 +24,16 @@ int runLanguageServer(ByteSource& input, StandardStream& output, std::ostream& l
             }
         },
         log);
+    // An editor that dies may leave the pipes open behind it, held by
+    // another of its children: the server ends when its process is gone.
+    input.watchWhileWaiting([&] {
+        const std::optional<int> client = server.clientProcess();
+        if (client && ::kill(*client, 0) == -1 && errno == ESRCH) {
+            log << "zemlor lsp: the client's process " << *client << " is gone; the server ends\n";
+            return false;
+        }
+        return true;
+    });
     MessageReader reader(input);
     while (!server.exited() && !output.failed()) {
         IncomingMessage message = reader.next();

@@ -3,11 +3,13 @@
 // messages only, so that anything else on standard output fails the test.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,8 +52,11 @@ std::vector<Json> splitMessages(const std::string& out, std::string& unframed) {
 }
 
 // Runs the server on the input (written by a thread of its own, so that
-// neither side waits for the other) and collects what it wrote.
-Conversation converse(const std::string& input) {
+// neither side waits for the other) and collects what it wrote. With
+// holdInput the input stays open after it, as when the client is gone but
+// another process holds its pipe; the server is then given 30 seconds to
+// end of its own before it is stopped.
+Conversation converse(const std::string& input, bool holdInput = false) {
     int toServer[2];
     int fromServer[2];
     EXPECT_EQ(pipe(toServer), 0);
@@ -72,6 +77,9 @@ Conversation converse(const std::string& input) {
     posix_spawn_file_actions_destroy(&actions);
     close(toServer[0]);
     close(fromServer[1]);
+    // A server that ends before it has read everything fails the test,
+    // not the test program.
+    std::signal(SIGPIPE, SIG_IGN);
     std::thread writer([&] {
         std::string_view rest = input;
         while (!rest.empty()) {
@@ -81,15 +89,29 @@ Conversation converse(const std::string& input) {
             }
             rest.remove_prefix(static_cast<std::size_t>(wrote));
         }
-        close(toServer[1]);
+        if (!holdInput) {
+            close(toServer[1]);
+        }
     });
     std::string out;
     char buffer[65536];
-    for (ssize_t got; (got = read(fromServer[0], buffer, sizeof buffer)) > 0;) {
+    for (;;) {
+        pollfd output{fromServer[0], POLLIN, 0};
+        if (holdInput && poll(&output, 1, 30000) == 0) {
+            ADD_FAILURE() << "the server did not end";
+            kill(pid, SIGKILL);
+        }
+        const ssize_t got = read(fromServer[0], buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
         out.append(buffer, static_cast<std::size_t>(got));
     }
     close(fromServer[0]);
     writer.join();
+    if (holdInput) {
+        close(toServer[1]);
+    }
     int status = 0;
     waitpid(pid, &status, 0);
     Conversation conversation;
@@ -186,12 +208,52 @@ const Json BROKEN_DIAGNOSTICS =
                      {"source", "zemlor"}},
                     {{"range", range(2, 0, 2, 5)}, {"severity", 1}, {"code", "unknown-command"}}});
 
+// A request whose params nest arrays levels deep.
+std::string nestedRequest(int id, int levels) {
+    return frame(R"({"jsonrpc":"2.0","id":)" + std::to_string(id) +
+                 R"(,"method":"textDocument/hover","params":)" + std::string(levels, '[') +
+                 std::string(levels, ']') + "}");
+}
+
+std::string openAt(Json version) {
+    return framed(notification("textDocument/didOpen", {{"textDocument",
+                                                         {{"uri", URI},
+                                                          {"languageId", "qa"},
+                                                          {"version", std::move(version)},
+                                                          {"text", BROKEN}}}}));
+}
+
+Json refused(const std::string& method) {
+    return {
+        {"method", "window/logMessage"},
+        {"params",
+         {{"type", 1},
+          {"message", method + " was not taken: a version is a whole number from -2147483648 to "
+                               "2147483647"}}}};
+}
+
 struct ProtocolCase {
     const char* what;
     std::string input;
     std::vector<Json> expected;  // in order; each a pattern of one message
     int status;
 };
+
+template <std::size_t N>
+void checkConversations(const ProtocolCase (&cases)[N]) {
+    for (const ProtocolCase& c : cases) {
+        const Conversation conversation = converse(c.input);
+        EXPECT_EQ(conversation.status, c.status) << c.what;
+        EXPECT_EQ(conversation.unframed, "") << c.what;
+        ASSERT_EQ(conversation.received.size(), c.expected.size())
+            << c.what << ": " << Json(conversation.received).dump();
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_TRUE(matches(conversation.received[i], c.expected[i]))
+                << c.what << ", message " << i << ": " << conversation.received[i].dump()
+                << "\nexpected: " << c.expected[i].dump();
+        }
+    }
+}
 
 TEST(LanguageServerProtocol, AnswersEachMessageAsTheProtocolHasIt) {
     const ProtocolCase cases[] = {
@@ -272,18 +334,61 @@ TEST(LanguageServerProtocol, AnswersEachMessageAsTheProtocolHasIt) {
           failure(2, -32803), SHUT_DOWN},
          0},
     };
-    for (const ProtocolCase& c : cases) {
-        const Conversation conversation = converse(c.input);
-        EXPECT_EQ(conversation.status, c.status) << c.what;
-        EXPECT_EQ(conversation.unframed, "") << c.what;
-        ASSERT_EQ(conversation.received.size(), c.expected.size())
-            << c.what << ": " << Json(conversation.received).dump();
-        for (std::size_t i = 0; i < c.expected.size(); ++i) {
-            EXPECT_TRUE(matches(conversation.received[i], c.expected[i]))
-                << c.what << ", message " << i << ": " << conversation.received[i].dump()
-                << "\nexpected: " << c.expected[i].dump();
-        }
+    checkConversations(cases);
+}
+
+TEST(LanguageServerProtocol, NoMessageBringsItDown) {
+    std::string deepObjects = R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":)";
+    for (int level = 0; level < 100000; ++level) {
+        deepObjects += R"({"a":)";
     }
+    deepObjects += "1" + std::string(100001, '}');
+    const ProtocolCase cases[] = {
+        {"params nested 100,000 deep, then a request",
+         start() + nestedRequest(2, 100000) + frame(deepObjects) + open(BROKEN) +
+             framed(request(3, "textDocument/hover", at(2, 1))) + stop(),
+         {INITIALIZED, failure(2, -32600), failure(nullptr, -32600), BROKEN_DIAGNOSTICS,
+          answer(3, {{"range", range(2, 0, 2, 5)}}), SHUT_DOWN},
+         0},
+        {"a length that is no number, its body running into the messages that follow",
+         "Content-Length: abc\r\n\r\n" + request(7, "shutdown", nullptr).dump() + start() +
+             open(BROKEN) + stop(),
+         {INITIALIZED, BROKEN_DIAGNOSTICS, SHUT_DOWN},
+         0},
+        {"versions beyond 32 bits are refused, not wrapped",
+         start() + openAt(std::int64_t{1} << 40) + openAt(2147483647) +
+             framed(notification(
+                 "textDocument/didChange",
+                 {{"textDocument", {{"uri", URI}, {"version", -2147483649LL}}},
+                  {"contentChanges", {{{"range", range(2, 0, 2, 5)}, {"text", "Endif"}}}}})) +
+             framed(request(2, "textDocument/hover", at(2, 1))) + stop(),
+         {INITIALIZED, refused("textDocument/didOpen"),
+          diagnostics(2147483647, BROKEN_DIAGNOSTICS["params"]["diagnostics"]),
+          refused("textDocument/didChange"), answer(2, {{"range", range(2, 0, 2, 5)}}), SHUT_DOWN},
+         0},
+    };
+    checkConversations(cases);
+}
+
+// The process of a program that has run and been waited for: gone.
+pid_t goneProcess() {
+    std::string program = "/bin/true";
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+TEST(LanguageServerProtocol, EndsWhenTheClientsProcessIsGone) {
+    const std::string input =
+        framed(request(1, "initialize",
+                       {{"processId", goneProcess()}, {"capabilities", Json::object()}})) +
+        open(BROKEN);
+    const Conversation conversation = converse(input, true);
+    EXPECT_EQ(conversation.status, 1);
+    ASSERT_EQ(conversation.received.size(), 2U) << Json(conversation.received).dump();
+    EXPECT_TRUE(matches(conversation.received[0], INITIALIZED));
 }
 
 }  // namespace
