@@ -7,7 +7,8 @@
 //   a message with a method has no id, for the server makes no requests;
 // - each body is answered at most once: a request (a method and an id that
 //   is a number or a string) exactly once and with its own id, a
-//   notification never;
+//   notification never; a body nested deeper than the server reads is
+//   answered once with -32600, with its id when the levels read name one;
 // - every range and folded stretch the server sends about an open document
 //   lies in that document: its lines are lines of the text, no end stands
 //   before its start, and no position falls inside a character.
@@ -45,12 +46,24 @@ struct Expectation {
     bool request = false;       // answered exactly once, with the id
     bool notification = false;  // never answered
     Json id = nullptr;
-    std::string uri;  // the document a request is about, if it names one
+    std::string uri;       // the document a request is about, if it names one
+    bool refused = false;  // nested too deep: answered with -32600, whatever it is
 };
 
 Expectation expectationOf(std::string_view body) {
-    const Json message = Json::parse(body, nullptr, false);
+    // Read as the server reads it: a body nested deeper than it takes would
+    // take this side down with its copies.
+    const ReadMessage read = readMessage(body);
+    const Json& message = read.json;
     Expectation expected;
+    if (read.outcome == ReadMessage::Outcome::TooDeep) {
+        // Refused whole, and answered with its id when one can be read.
+        expected.request =
+            message.is_object() && message.contains("id") && isRequestId(message["id"]);
+        expected.id = expected.request ? message["id"] : Json();
+        expected.refused = true;
+        return expected;
+    }
     if (!message.is_object() || message.value("jsonrpc", Json()) != "2.0" ||
         !message.contains("method") || !message["method"].is_string()) {
         return expected;
@@ -179,6 +192,10 @@ class Conversation {
                 continue;
             }
             ++responses;
+            if (expected.refused) {
+                check(message.contains("error") && message["error"]["code"] == -32600,
+                      "a message nested too deep is refused as an invalid request");
+            }
             if (expected.request) {
                 check(message["id"] == expected.id, "a request is answered with its own id");
             }
@@ -189,6 +206,7 @@ class Conversation {
         check(responses <= 1, "a body is answered at most once");
         check(!expected.request || responses == 1, "a request is answered");
         check(!expected.notification || responses == 0, "a notification is not answered");
+        check(!expected.refused || responses == 1, "a message nested too deep is answered");
         learnEncoding();
     }
 

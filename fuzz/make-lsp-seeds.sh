@@ -97,6 +97,33 @@ frame "$(request 1 textDocument/hover "$(at 0 0)")" "$(initialize '')" "$(initia
     printf 'Content-Length: 99999999999999999999999\r\n\r\n{}'
 } >lsp/broken-headers
 
+# Lengths that are no number with bodies that run into the next header, on
+# the same line and after line ends, each followed by good messages.
+{
+    printf 'Content-Length: abc\r\n\r\n%s' "$(initialize '')"
+    frame "$(initialize '')" "$open"
+    printf 'Content-Type: x\r\n\r\n{\n"a": 1\n}content-length: 2\r\n\r\n{}'
+    printf 'Content-Length: 1e3\r\n\r\n%s' "${everyRequest[6]}"
+    frame "${everyRequest[0]}" "$shutdown" "$exit"
+} >lsp/lost-lengths
+
+# Nesting beyond what the server reads: params of arrays and of objects, a
+# request whose id stands before them, and a message just within the limit.
+nested() { printf "%${2}s" '' | sed "s/ /$1/g"; }
+deepArrays="$(nested '[' 80)$(nested ']' 80)"
+deepObjects="$(nested '{"a":' 80)1$(nested '}' 80)"
+withinLimit="$(nested '[' 62)$(nested ']' 62)"
+frame "$(initialize '')" "$open" "$(request 2 textDocument/hover "$deepArrays")" \
+    "$(notify textDocument/didChange "$deepObjects")" "$(request 3 textDocument/hover "$withinLimit")" \
+    "${everyRequest[0]}" "$shutdown" "$exit" >lsp/deep-nesting
+
+# Versions and a process beyond 32 bits and at their edges.
+frame "$(request 1 initialize '{"processId":4294967297,"capabilities":{}}')" \
+    "$(opened "$script" | sed 's/"version":1/"version":1099511627776/')" \
+    "$(opened "$script" | sed 's/"version":1/"version":2147483647/')" \
+    "$(changed -2147483649 x "$(range 0 0 0 0)")" "$(changed -2147483648 x "$(range 0 0 0 0)")" \
+    "${everyRequest[0]}" "$shutdown" "$exit" >lsp/wide-numbers
+
 # Bodies that are not JSON, or JSON that is no message, and requests about
 # a document that is not open and at a place that is none.
 frame "$(initialize '')" '{"jsonrpc":"2.0","id":2,"method":' '[1,2]' '{"jsonrpc":"1.0","id":3}' \
@@ -106,7 +133,8 @@ frame "$(initialize '')" '{"jsonrpc":"2.0","id":2,"method":' '[1,2]' '{"jsonrpc"
 
 {
     printf '\0'
-    for body in "$open" "${everyRequest[@]}" "$insert" "$whole" "${everyRequest[@]:6:3}"; do
+    for body in "$open" "${everyRequest[@]}" "$insert" "$whole" "${everyRequest[@]:6:3}" \
+        "$(request 11 textDocument/hover "$deepArrays")"; do
         printf '%s\0' "$body"
     done
     printf '%s' "$shutdown"

@@ -26,13 +26,15 @@ cmake --build "$build" -j "$(nproc)" \
 [ "$seconds" = --build-only ] && exit 0
 
 # Runs fuzz target $1 from the seeds in fuzz/corpus/$2 with inputs of at most
-# $3 bytes, its output into $build/$1.log. New inputs go to a scratch corpus of
-# the target's own,
+# $3 bytes, and the dictionary fuzz/$4 when one is named, its output into
+# $build/$1.log. New inputs go to a scratch corpus of the target's own,
 # so that the seeds stay as they are.
 fuzz() {
     local target=$1 seeds=fuzz/corpus/$2 work="$build/fuzz-corpus/$1"
+    local words=()
+    [ -n "${4:-}" ] && words=(-dict="fuzz/$4")
     mkdir -p "$work"
-    "$build/fuzz/$target" -max_total_time="$seconds" -max_len="$3" -timeout=10 \
+    "$build/fuzz/$target" "${words[@]}" -max_total_time="$seconds" -max_len="$3" -timeout=10 \
         -print_final_stats=1 -artifact_prefix="$build/$target-" "$work" "$seeds" \
         >"$build/$target.log" 2>&1
 }
@@ -46,7 +48,7 @@ fuzz zemlor_simulate_fuzz runs 4096 &
 simulator=$!
 fuzz zemlor_flow_fuzz runs 4096 &
 flow=$!
-fuzz zemlor_lsp_fuzz lsp 16384 &
+fuzz zemlor_lsp_fuzz lsp 16384 lsp.dict &
 server=$!
 status=0
 for run in "zemlor_read_fuzz $reader" "zemlor_key_fuzz $decoder" \
