@@ -19,7 +19,7 @@ class ByteSource {
     // Asked now and then while the source waits for input: false ends the
     // input there. A source that never waits never asks.
     using Watch = std::function<bool()>;
-    virtual void watchWhileWaiting(Watch /*stillWanted*/) {}
+    virtual void watchWhileWaiting(const Watch& /*stillWanted*/) {}
 };
 
 class FileDescriptorSource : public ByteSource {
@@ -28,7 +28,7 @@ class FileDescriptorSource : public ByteSource {
                                   std::chrono::milliseconds watchEvery = std::chrono::seconds(2))
         : fd(descriptor), interval(watchEvery) {}
     std::size_t read(char* into, std::size_t most) override;
-    void watchWhileWaiting(Watch stillWanted) override { watch = std::move(stillWanted); }
+    void watchWhileWaiting(const Watch& stillWanted) override { watch = stillWanted; }
 
   private:
     // Waits for input, the end of it or an error; false when the watch
