@@ -37,7 +37,7 @@ void checkRange(Problems& problems, std::optional<int> value, int first, int las
 // The range of field index of a command comes from the command table.
 void checkField(Problems& problems, std::optional<int> value, CommandCode code, int index,
                 std::string_view what, TextSpan span) {
-    const CommandField& field = commandRow(code).fields[static_cast<std::size_t>(index)];
+    const CommandField& field = commandRow(code).field(index);
     checkRange(problems, value, field.first, field.last, what, span);
 }
 

@@ -35,13 +35,8 @@ std::string formOf(CommandCode code) {
     return form;
 }
 
-// Field index of a command's row, and the range the table gives it.
-const CommandField& fieldOf(CommandCode code, int index) {
-    return commandRow(code).fields[static_cast<std::size_t>(index)];
-}
-
 std::string rangeOf(CommandCode code, int index) {
-    const CommandField& field = fieldOf(code, index);
+    const CommandField& field = commandRow(code).field(index);
     return fromTo(field.first, field.last);
 }
 
@@ -93,7 +88,7 @@ CommandHelp ifHelp() {
             formOf(CMD_IF),
             {variableField(CMD_IF, "the answer variable to compare"),
              {"=", "", "stands between the variable and the value"},
-             {"quoted value", characters("up to", fieldOf(CMD_IF, 2).last),
+             {"quoted value", characters("up to", commandRow(CMD_IF).field(2).last),
               "the text the answer is compared with, in double quotes"}},
             "The answer and the value are compared without regard to letter case. When they "
             "differ, the run goes on after the matching " +
@@ -112,7 +107,7 @@ CommandHelp getChoiceHelp() {
 CommandHelp outputAnswerHelp() {
     return {"write an answer to the answer file",
             formOf(CMD_OUTPUTANSWER),
-            {{"label", characters("up to", fieldOf(CMD_OUTPUTANSWER, 0).last),
+            {{"label", characters("up to", commandRow(CMD_OUTPUTANSWER).field(0).last),
               "a text in double quotes written before the answer", true},
              variableField(CMD_OUTPUTANSWER, "the answer variable to write")},
             "The label is followed directly by the answer."};

@@ -77,7 +77,7 @@ SnippetForm changeColorForm() {
 // The tab stop of field index of the command: a placeholder named as the
 // command table names the field.
 std::string fieldStop(int number, CommandCode code, int index) {
-    return placeholder(number, commandRow(code).fields[static_cast<std::size_t>(index)].name);
+    return placeholder(number, commandRow(code).field(index).name);
 }
 
 SnippetForm snippetForm(CommandCode code) {

@@ -276,7 +276,7 @@ std::optional<NumberAt> variableNumber(CommandCode code, std::string_view text) 
     std::string_view rest = text;  // where the scanner reads from
     Scanner scanner(rest);
     for (int i = 0; i < row.variableField; ++i) {
-        switch (row.fields[static_cast<std::size_t>(i)].kind) {
+        switch (row.field(i).kind) {
             case FieldKind::Number:
                 if (!scanner.number()) {
                     return std::nullopt;

@@ -118,8 +118,7 @@ bool readsVariable(CommandCode code) {
 const CommandField& variableFieldOf(CommandCode code) {
     const CommandRow& row = commandRow(code);
     // Any other command is given the range the answer variables have.
-    return row.variableField == NO_FIELD ? VARIABLE
-                                         : row.fields[static_cast<std::size_t>(row.variableField)];
+    return row.variableField == NO_FIELD ? VARIABLE : row.field(row.variableField);
 }
 
 namespace {
@@ -149,7 +148,7 @@ std::string fieldsForm(CommandCode code) {
     std::string form;
     for (int i = 0; i < row.fieldCount; ++i) {
         form += i == 0 ? "" : " ";
-        form += writtenField(row.fields[static_cast<std::size_t>(i)]);
+        form += writtenField(row.field(i));
     }
     return form;
 }

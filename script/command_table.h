@@ -57,6 +57,11 @@ struct CommandRow {
     int variableField = NO_FIELD;
     VariableRole variable = VariableRole::None;
     WordsAfter wordsAfter = WordsAfter::Split;
+
+    // Field index (from 0) of the row.
+    constexpr const CommandField& field(int index) const {
+        return fields[static_cast<std::size_t>(index)];
+    }
 };
 
 // The row of a code; a code outside the table gets CMD_UNKNOWN's row.
