@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "tmux_session.h"
 
 namespace {
@@ -179,6 +180,11 @@ void expectSameScreen(const PaneScreen& before, const PaneScreen& after) {
     }
 }
 
+// The test name of a TERM ("xterm-256color" gives xterm_256color).
+std::string termName(const ::testing::TestParamInfo<const char*>& test) {
+    return testNameOf(test.param);
+}
+
 class EditorNavigation : public ::testing::TestWithParam<const char*> {};
 
 }  // namespace
@@ -253,15 +259,7 @@ TEST_P(EditorNavigation, ArrowsAndPageKeysShowTheRightLinesInTheirColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, EditorNavigation,
-                         ::testing::Values("xterm-256color", "screen-256color"),
-                         [](const ::testing::TestParamInfo<const char*>& test) {
-                             std::string name = test.param;
-                             for (char& c : name) {
-                                 if (c == '-')
-                                     c = '_';
-                             }
-                             return name;
-                         });
+                         ::testing::Values("xterm-256color", "screen-256color"), termName);
 
 // F3 and F4 mark lines 3 to 5 (black on light grey), Alt-C copies them before
 // line 9, Del takes line 9 away again and Alt-R puts it back; the saved
@@ -457,11 +455,4 @@ TEST_P(EditorUndo, CtrlZAndCtrlYTakeBackAndRedoAMoveAndADel) {
 INSTANTIATE_TEST_SUITE_P(Terms, EditorUndo,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen-256color",
                                            "xterm"),
-                         [](const ::testing::TestParamInfo<const char*>& test) {
-                             std::string name = test.param;
-                             for (char& c : name) {
-                                 if (c == '-')
-                                     c = '_';
-                             }
-                             return name;
-                         });
+                         termName);
